@@ -1,0 +1,52 @@
+// Mixer: the back end's sound output. Sources are identified by the handle of their AudioSource.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/object.h"
+
+namespace engine {
+
+class Mixer {
+public:
+    virtual ~Mixer() = default;
+    virtual void play(Handle source, const std::string& clip, float volume, bool loop) = 0;
+    virtual void playOneShot(Handle source, const std::string& clip, float volume) = 0;
+    virtual void pause(Handle source) = 0;
+    virtual void resume(Handle source) = 0;
+    virtual void stop(Handle source) = 0;
+    virtual void setVolume(Handle source, float volume) = 0;
+};
+
+// What the headless mixer heard: every request, in order, with the real time it came at.
+struct MixerRecord {
+    double realTime;
+    std::string action;  // "play", "oneshot", "pause", "resume", "stop", "volume"
+    std::string source;  // path of the source's object ("" for one-shots at a point)
+    std::string clip;
+    float volume;
+    bool loop;
+};
+
+class RecordingMixer : public Mixer {
+public:
+    const std::vector<MixerRecord>& records() const { return records_; }
+    void clear() { records_.clear(); }
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+
+    void play(Handle source, const std::string& clip, float volume, bool loop) override;
+    void playOneShot(Handle source, const std::string& clip, float volume) override;
+    void pause(Handle source) override;
+    void resume(Handle source) override;
+    void stop(Handle source) override;
+    void setVolume(Handle source, float volume) override;
+
+private:
+    void record(Handle source, std::string action, std::string clip, float volume, bool loop);
+    std::vector<MixerRecord> records_;
+    std::function<double()> clock_;
+};
+
+}  // namespace engine

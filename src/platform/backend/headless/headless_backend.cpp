@@ -1,0 +1,25 @@
+#include "backend/headless/headless_backend.h"
+
+#include "audio/mixer.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend() : mixer_(std::make_unique<RecordingMixer>()) {}
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::queueNextFrame(InputEvent e) { queue(std::move(e), 0); }
+
+void HeadlessBackend::queue(InputEvent e, size_t framesAhead) {
+    if (frames_.size() <= framesAhead) frames_.resize(framesAhead + 1);
+    frames_[framesAhead].push_back(std::move(e));
+}
+
+void HeadlessBackend::pollInput(std::vector<InputEvent>& events) {
+    if (frames_.empty()) return;
+    for (auto& e : frames_.front()) events.push_back(std::move(e));
+    frames_.pop_front();
+}
+
+Mixer& HeadlessBackend::mixer() { return *mixer_; }
+
+}  // namespace engine

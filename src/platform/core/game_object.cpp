@@ -1,0 +1,170 @@
+#include "core/game_object.h"
+
+#include <algorithm>
+
+#include "core/registry.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "io/log.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+Engine& GameObject::engine() const { return scene_->engine(); }
+
+void GameObject::setName(std::string name) {
+    if (name == name_) return;
+    if (inScene_) scene_->unindexName(*this);
+    name_ = std::move(name);
+    if (inScene_) scene_->indexName(*this);
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    scene_->refreshActivation(*this);
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
+    if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+    Vec3 pos = position();
+    Quat rot = rotation();
+    Vec3 scale = lossyScale();
+    scene_->detachFromParent(*this);
+    auto& list = parent ? parent->children_ : scene_->roots_;
+    list.push_back(this);
+    parent_ = parent;
+    if (keepWorldPose) {
+        setPosition(pos);
+        setRotation(rot);
+        Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+    }
+    scene_->refreshActivation(*this);
+}
+
+int GameObject::siblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void GameObject::setSiblingIndex(int index) {
+    GameObject* p = parent_;
+    scene_->detachFromParent(*this);
+    scene_->attachToParent(*this, p, static_cast<size_t>(std::max(0, index)));
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+    const GameObject* o = this;
+    while (!path.empty() && o) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        if (part == "..") next = o->parent_;
+        else if (part == "." || part.empty()) next = o;
+        else
+            for (GameObject* c : o->children_)
+                if (c->name_ == part) {
+                    next = c;
+                    break;
+                }
+        o = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(o);
+}
+
+std::string GameObject::path() const {
+    std::string p = name_;
+    for (const GameObject* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+    return p;
+}
+
+bool GameObject::isDescendantOf(const GameObject* other) const {
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        if (o == other) return true;
+    return false;
+}
+
+Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+
+void GameObject::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+
+Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void GameObject::setRotation(Quat q) { localRotation_ = parent_ ? parent_->rotation().conjugate() * q : q; }
+
+Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
+
+void GameObject::translate(Vec3 d, bool local) {
+    if (local) d = localRotation_.rotate(d);
+    if (parent_ && !local) {
+        setPosition(position() + d);
+        return;
+    }
+    localPosition_ += d;
+}
+
+Vec3 GameObject::transformPoint(Vec3 p) const {
+    Vec3 v = rotation().rotate(p.scaled(lossyScale()));
+    return v + position();
+}
+
+Vec3 GameObject::inverseTransformPoint(Vec3 w) const {
+    Vec3 v = rotation().conjugate().rotate(w - position());
+    Vec3 s = lossyScale();
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+Affine2 GameObject::worldAffine() const {
+    Quat r = rotation();
+    Vec3 s = lossyScale();
+    Vec3 ax = r.rotate({s.x, 0, 0});
+    Vec3 ay = r.rotate({0, s.y, 0});
+    Vec3 p = position();
+    return {ax.x, ax.y, ay.x, ay.y, p.x, p.y};
+}
+
+Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type) {
+    if (!type) type = engine().registry().find(typeid(*c));
+    c->owner_ = this;
+    c->type_ = type;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (hierarchyActive_) {
+        scene_->awakeComponent(*raw);
+        scene_->refreshLive(*raw);
+    }
+    return raw;
+}
+
+Component* GameObject::addComponent(std::string_view typeName) {
+    const TypeInfo* t = engine().registry().find(typeName);
+    if (!t || !t->create) {
+        log::error("scene: no component type \"{}\" to add to \"{}\"", typeName, name_);
+        return nullptr;
+    }
+    return attach(t->create(), t);
+}
+
+bool GameObject::sendMessage(std::string_view method, const MethodArg& arg) {
+    bool any = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        const TypeInfo* t = c->type();
+        const MethodInfo* m = t ? t->findMethod(method) : nullptr;
+        if (!m) continue;
+        any = true;
+        c->call(method, arg);
+    }
+    if (!any) log::error("scene: no component of \"{}\" has a method \"{}\"", path(), method);
+    return any;
+}
+
+}  // namespace engine

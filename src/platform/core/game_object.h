@@ -1,0 +1,162 @@
+// GameObject: a named node of the scene tree.
+// Responsibilities: name, tag and physics layer; the active flag (own and in the hierarchy); the parent
+// and the ordered children; the transform (local position, rotation and scale, and the world values
+// derived from them); the components. Objects are created and destroyed only through the Scene.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "core/math.h"
+#include "core/method_arg.h"
+#include "core/object.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+class Scene;
+
+class GameObject : public Object {
+public:
+    ~GameObject() override;
+
+    Scene& scene() const { return *scene_; }
+    Engine& engine() const;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+    bool compareTag(std::string_view t) const { return tag_ == t; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return hierarchyActive_; }
+    void setActive(bool active);
+    bool destroyRequested() const { return destroyRequested_; }
+
+    // Hierarchy.
+    GameObject* parent() const { return parent_; }
+    void setParent(GameObject* parent, bool keepWorldPose = true);
+    const std::vector<GameObject*>& children() const { return children_; }
+    size_t childCount() const { return children_.size(); }
+    GameObject* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    // Child by path ("a/b/c"), found whether active or not.
+    GameObject* find(std::string_view path) const;
+    // "Root/child/grandchild" from the scene root.
+    std::string path() const;
+    bool isDescendantOf(const GameObject* other) const;
+
+    // Transform.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat q) { localRotation_ = q; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    Quat rotation() const;
+    void setRotation(Quat q);
+    Vec3 lossyScale() const;
+    // Moves along the object's own rotated axes (local = true) or the world axes.
+    void translate(Vec3 delta, bool local = true);
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    // The placement seen from the camera: x and y axes scaled, rotated and mirrored, and the position.
+    Affine2 worldAffine() const;
+
+    // Components.
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    template <class T> T* getComponent() const;
+    template <class T> std::vector<T*> getComponents() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* getComponentInParent() const;
+    // Adds a component by C++ type or registered type name; its creation hook runs now if the object is active.
+    template <class T> T* addComponent();
+    Component* addComponent(std::string_view typeName);
+
+    // Calls a named method on every component of this object that has it; logs an error if none has.
+    bool sendMessage(std::string_view method, const MethodArg& arg = {});
+
+private:
+    friend class Scene;
+    friend class Component;
+    friend class TreeBuilder;
+    GameObject(Scene& scene, std::string name);
+    Component* attach(std::unique_ptr<Component> c, const struct TypeInfo* type);
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool hierarchyActive_ = false;  // last applied activation state
+    bool destroyRequested_ = false;
+    bool inScene_ = false;          // attached to the scene tree (roots or a parent)
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_{1, 1, 1};
+    size_t storeIndex_ = 0;         // slot in the scene's object store
+};
+
+template <class T>
+T* GameObject::addComponent() {
+    return static_cast<T*>(attach(std::make_unique<T>(), nullptr));
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !hierarchyActive_) return nullptr;
+    if (auto* t = getComponent<T>()) return t;
+    for (auto* ch : children_)
+        if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !hierarchyActive_) return out;
+    for (auto* t : getComponents<T>()) out.push_back(t);
+    for (auto* ch : children_)
+        for (auto* t : ch->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::getComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (auto* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine
+
+#include "core/component.h"

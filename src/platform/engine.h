@@ -1,0 +1,110 @@
+// Engine: owns the services and runs one frame at a time in a fixed order.
+//  1 input from the back end   2 scene load asked for last frame   3 pointer events (UI first)
+//  4 first-frame hooks         5 ticks in hierarchy order          6 due delayed calls, routines, tweens
+//  7 animators and clip events 8 physics: colliders follow, contacts delivered
+//  9 deferred destruction      10 render (when the back end draws)
+// Every frame is a fixed 1/60 s of real time, times the time scale; with a seed and the same inputs a
+// run repeats to the frame.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/backend.h"
+#include "core/math.h"
+#include "core/registry.h"
+#include "core/scene.h"
+#include "time/random.h"
+#include "time/time.h"
+
+namespace engine {
+
+class Resources;
+class Physics;
+class AnimationSystem;
+class Input;
+class PointerEvents;
+class Audio;
+class Ui;
+class Backend;
+class Camera;
+struct Template;
+
+struct EngineOptions {
+    std::filesystem::path assetsRoot;          // empty: the built-in assets folder
+    uint64_t seed = 1;
+    std::unique_ptr<Backend> backend;          // empty: headless
+};
+
+class Engine {
+public:
+    static constexpr float kFixedStep = 1.0f / 60.0f;
+
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Registry& registry() { return registry_; }
+    Resources& resources() { return *resources_; }
+    Scene& scene() { return *scene_; }
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return *input_; }
+    Physics& physics() { return *physics_; }
+    AnimationSystem& animation() { return *animation_; }
+    Audio& audio() { return *audio_; }
+    Ui& ui() { return *ui_; }
+    Backend& backend() { return *backend_; }
+
+    // The camera tagged "MainCamera" (or the first camera), if any.
+    Camera* mainCamera();
+
+    // Scenes: a load asked for now happens at the start of the next frame.
+    void loadScene(std::string name);
+    bool loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // Templates: creates a copy named after the template with "(Clone)" appended; null if missing.
+    GameObject* instantiate(const std::string& templatePath, Vec3 position = {}, Quat rotation = {},
+                            GameObject* parent = nullptr);
+    GameObject* instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent);
+
+    void step();
+    void runFrames(int frames);
+    void runSeconds(double gameOrRealSeconds);  // by real time: frames = seconds / kFixedStep
+    uint64_t frame() const { return frame_; }
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void runFirstFrameHooks();
+    void runTicks();
+
+    Registry registry_;
+    std::unique_ptr<Resources> resources_;
+    Time time_;
+    Random random_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Ui> ui_;
+    std::unique_ptr<PointerEvents> pointer_;
+    std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
+    std::string sceneName_;
+    std::string pendingScene_;
+    std::vector<Component*> tickList_;
+    uint64_t frame_ = 0;
+    bool quitRequested_ = false;
+};
+
+// Registers the engine's own component classes.
+void registerPlatform(Registry& registry);
+
+}  // namespace engine

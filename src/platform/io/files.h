@@ -1,0 +1,20 @@
+// Files: the persistent data folder and whole-file reads and atomic whole-file writes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine::files {
+
+// The per-user folder for saved data (SDL's preference path), or $ROOTSTOCK_DATA_DIR when set.
+// Created when missing.
+std::filesystem::path dataFolder();
+
+bool exists(const std::filesystem::path& p);
+std::optional<std::string> readAll(const std::filesystem::path& p);
+// Writes a temporary file beside the target, flushes it to disk and renames it over the target, so a
+// crash leaves either the old or the new content, never a torn file.
+bool writeAtomic(const std::filesystem::path& p, const std::string& content);
+
+}  // namespace engine::files

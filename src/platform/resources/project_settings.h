@@ -1,0 +1,29 @@
+// ProjectSettings: the names the whole game shares, read from assets/project.json — physics layers,
+// tags, sorting layers (drawn in list order), and which physics layers meet.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json.h"
+
+namespace engine {
+
+struct ProjectSettings {
+    std::vector<std::string> layers{"Default"};
+    std::vector<std::string> tags{"Untagged"};
+    std::vector<std::string> sortingLayers{"Default"};
+    std::vector<std::pair<std::string, std::string>> ignoredLayerPairs;  // every other pair meets
+
+    // Reads the settings; problems are logged and leave defaults.
+    static ProjectSettings fromJson(const Json& j);
+
+    int layerIndex(std::string_view name) const;  // -1 when unknown
+    const std::string& layerName(int index) const;
+    int sortingLayerIndex(std::string_view name) const;  // -1 when unknown
+    bool hasTag(std::string_view tag) const;
+    bool layersMeet(int a, int b) const;
+};
+
+}  // namespace engine

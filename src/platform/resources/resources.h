@@ -1,0 +1,64 @@
+// Resources: the store of everything under assets/, keyed by extension-less paths
+// ("Prefabs/Plants/Root/PeaRoot", "Sprites/Plants/PeaRoot", "Sounds/Zombies/groan1").
+// Each kind of resource has its file extensions; a missing or unreadable resource is logged once
+// and returns empty, and the caller leaves its action undone. Parsed JSON is cached.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/asset_path.h"
+#include "core/json.h"
+#include "resources/project_settings.h"
+
+namespace engine {
+
+// A template: an object tree (one root) as authored in a JSON file.
+struct Template {
+    std::string path;  // resource path
+    std::string name;  // the root object's name
+    Json root;
+};
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+    const ProjectSettings& project() const { return project_; }
+
+    // The file a resource path names, trying the kind's extensions in order.
+    std::optional<std::filesystem::path> locate(AssetKind kind, std::string_view path) const;
+    bool exists(AssetKind kind, std::string_view path) const { return locate(kind, path).has_value(); }
+    static const std::vector<std::string>& extensions(AssetKind kind);
+    static const char* kindName(AssetKind kind);
+
+    std::shared_ptr<const Template> loadTemplate(std::string_view path);
+    // JSON of any kind (scenes, clips, controllers, text resources); null when missing or malformed.
+    std::shared_ptr<const Json> loadJson(AssetKind kind, std::string_view path);
+    std::optional<std::string> loadText(std::string_view path);
+
+    // Parses JSON text; on failure fills `error` with "file:line:column: message".
+    static std::optional<Json> parseJson(const std::string& text, const std::string& fileForMessages, std::string& error);
+
+    // Every resource path of a kind present on disk (for the asset lint).
+    std::vector<std::string> list(AssetKind kind) const;
+
+    void clearCache();
+
+private:
+    std::filesystem::path root_;
+    ProjectSettings project_;
+    std::map<std::pair<int, std::string>, std::shared_ptr<const Json>, std::less<>> jsonCache_;
+    std::map<std::string, std::shared_ptr<const Template>, std::less<>> templateCache_;
+};
+
+// The assets folder the program was built with, or $ROOTSTOCK_ASSETS when set.
+std::filesystem::path defaultAssetsRoot();
+
+}  // namespace engine

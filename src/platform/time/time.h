@@ -1,0 +1,122 @@
+// Time: the game clock and everything that waits on it.
+// Guarantees: game time advances by the frame time times the time scale, so at time scale 0 delayed
+// calls, routines and tweens stand still; due work runs in due-time order (ties in scheduling order),
+// and work scheduled while due work runs waits at least until the next frame. Delayed calls end only
+// with their component (they still fire while its object is inactive); routines also end when their
+// object is deactivated; tweens end quietly when their target is destroyed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/object.h"
+#include "time/routine.h"
+#include "time/tween.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class Time {
+public:
+    Time();
+    ~Time();
+    Time(const Time&) = delete;
+    Time& operator=(const Time&) = delete;
+
+    float deltaTime() const { return deltaTime_; }          // this frame, scaled
+    float unscaledDeltaTime() const { return realDelta_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    double time() const { return gameTime_; }                // game seconds since start
+    double realTime() const { return realTime_; }
+    uint64_t frameCount() const { return frame_; }
+
+    // Delayed and repeating calls of a component's method by name (repeatRate < 0: once).
+    void invoke(Component& c, std::string method, float delay, float repeatRate = -1);
+    void cancelInvoke(const Component& c, std::string_view method);  // every pending call of that name
+    void cancelInvokes(const Component& c);
+    bool isInvoking(const Component& c, std::string_view method) const;
+
+    // A callback after `delay` seconds, dropped if `owner` is destroyed first.
+    void after(const Object& owner, float delay, std::function<void()> fn);
+    // The same on real time: runs even while the time scale is 0.
+    void afterRealtime(const Object& owner, float delay, std::function<void()> fn);
+
+    RoutineHandle startRoutine(Component& owner, Routine routine);
+    void stopRoutine(RoutineHandle h);
+    void stopRoutines(const Component& owner);
+    void stopRoutinesOn(const GameObject& object);
+    bool routineRunning(RoutineHandle h) const;
+
+    // Tweens a float from `from` to `to`; `set` receives each value; `done` runs at the end.
+    // Nothing more happens once `target` is destroyed.
+    TweenHandle tween(const Object& target, float from, float to, float duration, Ease ease,
+                      std::function<void(float)> set, std::function<void()> done = {});
+    void killTween(TweenHandle h);
+    size_t activeTweens() const;
+
+    // Frame loop.
+    void beginFrame(float realDelta);  // advances both clocks
+    void runDue();                      // delayed calls and routines, then tweens
+
+private:
+    struct Pending {
+        Handle owner;             // the component or object whose death cancels it
+        std::string method;       // for calls by name
+        float repeatRate = -1;
+        std::function<void()> fn; // for callbacks
+        uint64_t routine = 0;     // for routine wake-ups
+    };
+    struct RoutineState {
+        Routine::Handle coroutine;
+        Handle owner;             // component
+        Handle object;            // its GameObject
+        uint64_t wakeId = 0;      // pending wake-up
+        bool stopRequested = false;
+    };
+    struct TweenState {
+        uint64_t id;
+        Handle target;
+        float from, to, duration, elapsed = 0;
+        Ease ease;
+        std::function<void(float)> set;
+        std::function<void()> done;
+        bool dead = false;
+    };
+    struct Entry {
+        double due;
+        uint64_t seq;
+        uint64_t id;
+    };
+    struct Later {
+        bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    };
+    using Queue = std::priority_queue<Entry, std::vector<Entry>, Later>;
+
+    uint64_t schedule(Pending p, double due, bool realtime);
+    void runQueue(Queue& q, double now, uint64_t seqLimit);
+    void runPending(uint64_t id, Pending p);
+    void resumeRoutine(uint64_t id);
+    void finishRoutine(uint64_t id);
+
+    float deltaTime_ = 0, realDelta_ = 0, timeScale_ = 1;
+    double gameTime_ = 0, realTime_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t nextSeq_ = 1;
+    uint64_t nextId_ = 1;
+    std::unordered_map<uint64_t, Pending> pending_;
+    Queue gameQueue_, realQueue_;
+    std::unordered_map<uint64_t, RoutineState> routines_;
+    std::vector<std::unique_ptr<TweenState>> tweens_;
+    uint64_t runningRoutine_ = 0;
+};
+
+}  // namespace engine
