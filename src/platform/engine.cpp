@@ -122,8 +122,17 @@ void Engine::runSeconds(double seconds) {
     runFrames(static_cast<int>(seconds / kFixedStep + 0.5));
 }
 
+void registerRender(Registry& registry);
+void registerAnimation(Registry& registry);
+void registerUi(Registry& registry);
+void registerAudio(Registry& registry);
+
 void registerPlatform(Registry& registry) {
-    registry.add<Camera>("Camera");
+    registerRender(registry);
+    registerPhysics(registry);
+    registerAnimation(registry);
+    registerUi(registry);
+    registerAudio(registry);
 }
 
 }  // namespace engine

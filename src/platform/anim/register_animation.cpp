@@ -1,0 +1,7 @@
+#include "core/registry.h"
+
+namespace engine {
+
+void registerAnimation(Registry& /*registry*/) {}
+
+}  // namespace engine

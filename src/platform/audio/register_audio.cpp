@@ -1,0 +1,7 @@
+#include "core/registry.h"
+
+namespace engine {
+
+void registerAudio(Registry& /*registry*/) {}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "core/registry.h"
+#include "engine.h"
+#include "input/input.h"
+#include "render/camera.h"
+#include "render/sprite.h"
+#include "resources/resources.h"
+
+namespace engine {
+
+void Sprite::describe(TypeBuilder<Sprite>& t) {
+    t.field("picture", &Sprite::picture)
+        .field("color", &Sprite::color)
+        .field("flipX", &Sprite::flipX)
+        .field("flipY", &Sprite::flipY)
+        .field("sortingLayer", &Sprite::sortingLayer)
+        .field("sortingOrder", &Sprite::sortingOrder)
+        .field("material", &Sprite::material);
+}
+
+int Sprite::sortingLayerIndex() const {
+    int i = engine().resources().project().sortingLayerIndex(sortingLayer);
+    return i < 0 ? 0 : i;
+}
+
+void Camera::describe(TypeBuilder<Camera>& t) {
+    t.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
+}
+
+float Camera::aspect() const { return Input::kViewWidth / Input::kViewHeight; }
+
+Vec3 Camera::screenToWorld(Vec2 s) const {
+    Vec3 c = gameObject().position();
+    float x = c.x + (s.x / Input::kViewWidth - 0.5f) * worldWidth();
+    float y = c.y + (0.5f - s.y / Input::kViewHeight) * worldHeight();
+    return {x, y, 0};
+}
+
+Vec2 Camera::worldToScreen(Vec3 w) const {
+    Vec3 c = gameObject().position();
+    return {((w.x - c.x) / worldWidth() + 0.5f) * Input::kViewWidth, (0.5f - (w.y - c.y) / worldHeight()) * Input::kViewHeight};
+}
+
+void registerRender(Registry& r) {
+    r.add<Sprite>("Sprite");
+    r.add<Camera>("Camera");
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "core/registry.h"
+
+namespace engine {
+
+void registerUi(Registry& /*registry*/) {}
+
+}  // namespace engine
