@@ -1,0 +1,84 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/automation.h"
+#include "app/game_registration.h"
+#include "app/smoke_scene.h"
+#include "backend/headless/headless_backend.h"
+#include "engine.h"
+#include "io/files.h"
+#include "io/log.h"
+#include "resources/resources.h"
+
+namespace app {
+
+std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
+    CLI::App cli{"Rootstock, a lane-defence game"};
+    cli.add_flag("--headless", out.headless, "Run without a window (automation, tests)");
+    cli.add_option("--seed", out.seed, "Seed of the random source");
+    cli.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
+    cli.add_option("--script", out.script, "Automation script to run (headless)");
+    cli.add_option("--seconds", out.seconds, "Headless run length without a script");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+const char* firstScene(engine::Engine& e) {
+    return e.resources().exists(engine::AssetKind::Scene, "Scenes/Menu") ? "Menu" : "Smoke";
+}
+
+void registerAll(engine::Registry& r) {
+    registerSmoke(r);
+    game::registerGame(r);
+}
+
+}  // namespace
+
+int run(const Options& o) {
+    if (!o.headless) {
+        std::fprintf(stderr, "rootstock: the window back end is not built yet; running headless\n");
+    }
+    auto backend = std::make_unique<engine::HeadlessBackend>();
+    engine::HeadlessBackend& headless = *backend;
+    engine::EngineOptions eo;
+    eo.seed = o.seed;
+    eo.backend = std::move(backend);
+    engine::Engine e(std::move(eo));
+    registerAll(e.registry());
+
+    std::string scene = o.scene.empty() ? firstScene(e) : o.scene;
+    if (!e.loadSceneNow(scene)) {
+        std::fprintf(stderr, "rootstock: cannot load scene \"%s\"\n", scene.c_str());
+        return 2;
+    }
+
+    if (!o.script.empty()) {
+        auto text = engine::files::readAll(o.script);
+        if (!text) {
+            std::fprintf(stderr, "rootstock: cannot read script %s\n", o.script.c_str());
+            return 2;
+        }
+        ScriptRunner runner(e, headless);
+        if (!runner.run(*text, o.script)) {
+            std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
+            return 3;
+        }
+    } else {
+        double seconds = o.seconds >= 0 ? o.seconds : 10.0;
+        e.runSeconds(seconds);
+    }
+    std::printf("frames: %llu, game time: %.3f\n", static_cast<unsigned long long>(e.frame()), e.time().time());
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+// The command line of rootstock:
+//   rootstock [--headless] [--seed S] [--scene NAME] [--script FILE] [--seconds S]
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    uint64_t seed = 1;
+    std::string scene;       // empty: the game's first scene
+    std::string script;      // automation script file
+    double seconds = -1;     // headless run length without a script (game frames of 1/60 s)
+};
+
+// Parses argv; returns an exit code to leave with (0 for --help) when the program should stop.
+std::optional<int> parseCommandLine(int argc, char** argv, Options& out);
+
+// Runs the program; returns its exit code.
+int run(const Options& options);
+
+}  // namespace app
