@@ -75,9 +75,10 @@ ScriptRunner::ScriptRunner(engine::Engine& e, engine::HeadlessBackend& b) : engi
             return err = "dump: cannot write " + a[0], false;
         return true;
     });
-    addCommand("screenshot", [](ScriptRunner&, const std::vector<std::string>&, std::string& err) {
-        err = "screenshot: this build has no drawing back end yet";
-        return false;
+    addCommand("screenshot", [](ScriptRunner& r, const std::vector<std::string>& a, std::string& err) {
+        if (!wantArgs(a, 1, "screenshot FILE", err)) return false;
+        if (!r.backend().screenshot(r.engine(), a[0])) return err = "screenshot: cannot write " + a[0], false;
+        return true;
     });
 }
 

@@ -4,7 +4,7 @@
 //   rpress            right press and release where the pointer is (two frames)
 //   key NAME          a key down and up (two frames)
 //   dump FILE         write the state as JSON
-//   screenshot FILE   write a picture of the frame (needs the drawing back end)
+//   screenshot FILE   write a PNG of the current frame, drawn offscreen
 // Blank lines and lines starting with '#' are skipped. An unknown command stops the run.
 // Game subsystems add their own commands through addCommand().
 #pragma once

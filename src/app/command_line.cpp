@@ -8,6 +8,8 @@
 #include "app/automation.h"
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
+#include "app/window_loop.h"
+#include "backend/sdl/sdl_backend.h"
 #include "backend/headless/headless_backend.h"
 #include "engine.h"
 #include "io/files.h"
@@ -23,6 +25,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
     cli.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
     cli.add_option("--script", out.script, "Automation script to run (headless)");
     cli.add_option("--seconds", out.seconds, "Headless run length without a script");
+    cli.add_option("--screenshot", out.screenshot, "Headless: write a PNG of the frame at --at seconds and stop");
+    cli.add_option("--at", out.at, "Seconds into the run for --screenshot");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -45,11 +49,23 @@ void registerAll(engine::Registry& r) {
 }  // namespace
 
 int run(const Options& o) {
-    if (!o.headless) {
-        std::fprintf(stderr, "rootstock: the window back end is not built yet; running headless\n");
+    bool headlessRun = o.headless || !o.script.empty() || !o.screenshot.empty();
+    std::unique_ptr<engine::Backend> backend;
+    engine::HeadlessBackend* headless = nullptr;
+    engine::SdlBackend* window = nullptr;
+    if (headlessRun) {
+        auto b = std::make_unique<engine::HeadlessBackend>();
+        headless = b.get();
+        backend = std::move(b);
+    } else {
+        auto b = std::make_unique<engine::SdlBackend>(engine::defaultAssetsRoot());
+        if (!b->ok()) {
+            std::fprintf(stderr, "rootstock: cannot open a window; run with --headless where there is no display\n");
+            return 2;
+        }
+        window = b.get();
+        backend = std::move(b);
     }
-    auto backend = std::make_unique<engine::HeadlessBackend>();
-    engine::HeadlessBackend& headless = *backend;
     engine::EngineOptions eo;
     eo.seed = o.seed;
     eo.backend = std::move(backend);
@@ -61,6 +77,10 @@ int run(const Options& o) {
         std::fprintf(stderr, "rootstock: cannot load scene \"%s\"\n", scene.c_str());
         return 2;
     }
+    if (window) {
+        runWindow(e, *window);
+        return 0;
+    }
 
     if (!o.script.empty()) {
         auto text = engine::files::readAll(o.script);
@@ -68,14 +88,16 @@ int run(const Options& o) {
             std::fprintf(stderr, "rootstock: cannot read script %s\n", o.script.c_str());
             return 2;
         }
-        ScriptRunner runner(e, headless);
+        ScriptRunner runner(e, *headless);
         if (!runner.run(*text, o.script)) {
             std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
             return 3;
         }
+    } else if (!o.screenshot.empty()) {
+        e.runSeconds(o.at);
+        if (!headless->screenshot(e, o.screenshot)) return 4;
     } else {
-        double seconds = o.seconds >= 0 ? o.seconds : 10.0;
-        e.runSeconds(seconds);
+        e.runSeconds(o.seconds >= 0 ? o.seconds : 10.0);
     }
     std::printf("frames: %llu, game time: %.3f\n", static_cast<unsigned long long>(e.frame()), e.time().time());
     return 0;

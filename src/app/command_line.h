@@ -1,5 +1,6 @@
 // The command line of rootstock:
 //   rootstock [--headless] [--seed S] [--scene NAME] [--script FILE] [--seconds S]
+//             [--screenshot FILE [--at SECONDS]]
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,8 @@ struct Options {
     std::string scene;       // empty: the game's first scene
     std::string script;      // automation script file
     double seconds = -1;     // headless run length without a script (game frames of 1/60 s)
+    std::string screenshot;  // headless: write a picture of the frame at `at` seconds, then stop
+    double at = 0;
 };
 
 // Parses argv; returns an exit code to leave with (0 for --help) when the program should stop.

@@ -110,9 +110,10 @@ void Engine::step() {
     animation_->advance(time_.deltaTime());
     if (time_.deltaTime() > 0) physics_->step(time_.deltaTime());
     scene_->flushDestroyed();
-    backend_->present(*this);
     if (backend_->closeRequested()) quitRequested_ = true;
 }
+
+void Engine::render() { backend_->present(*this); }
 
 void Engine::runFrames(int frames) {
     for (int i = 0; i < frames && !quitRequested_; ++i) step();

@@ -2,7 +2,7 @@
 //  1 input from the back end   2 scene load asked for last frame   3 pointer events (UI first)
 //  4 first-frame hooks         5 ticks in hierarchy order          6 due delayed calls, routines, tweens
 //  7 animators and clip events 8 physics: colliders follow, contacts delivered
-//  9 deferred destruction      10 render (when the back end draws)
+//  9 deferred destruction      10 render (Engine::render, once per displayed frame)
 // Every frame is a fixed 1/60 s of real time, times the time scale; with a seed and the same inputs a
 // run repeats to the frame.
 #pragma once
@@ -73,7 +73,10 @@ public:
                             GameObject* parent = nullptr);
     GameObject* instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent);
 
+    // One simulation frame (phases 1 to 9).
     void step();
+    // Phase 10: the back end draws the current state (the window calls it once per displayed frame).
+    void render();
     void runFrames(int frames);
     void runSeconds(double gameOrRealSeconds);  // by real time: frames = seconds / kFixedStep
     uint64_t frame() const { return frame_; }

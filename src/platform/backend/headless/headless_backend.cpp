@@ -1,6 +1,7 @@
 #include "backend/headless/headless_backend.h"
 
 #include "audio/mixer.h"
+#include "backend/sdl/offscreen_renderer.h"
 
 namespace engine {
 
@@ -21,5 +22,14 @@ void HeadlessBackend::pollInput(std::vector<InputEvent>& events) {
 }
 
 Mixer& HeadlessBackend::mixer() { return *mixer_; }
+
+}  // namespace engine
+
+namespace engine {
+
+bool HeadlessBackend::screenshot(Engine& engine, const std::string& file) {
+    if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
+    return offscreen_->render(engine) && offscreen_->savePng(file);
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/backend.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 class RecordingMixer;
+class OffscreenRenderer;
 
 class HeadlessBackend : public Backend {
 public:
@@ -24,10 +26,13 @@ public:
     void pollInput(std::vector<InputEvent>& events) override;
     Mixer& mixer() override;
     RecordingMixer& recordingMixer() { return *mixer_; }
+    // Draws the current frame offscreen (software renderer) and writes it as PNG.
+    bool screenshot(Engine& engine, const std::string& file);
 
 private:
     std::deque<std::vector<InputEvent>> frames_;
     std::unique_ptr<RecordingMixer> mixer_;
+    std::unique_ptr<OffscreenRenderer> offscreen_;
 };
 
 }  // namespace engine

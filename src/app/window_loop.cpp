@@ -1,0 +1,33 @@
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include "backend/sdl/sdl_backend.h"
+#include "engine.h"
+
+namespace app {
+
+void runWindow(engine::Engine& e, engine::SdlBackend& backend) {
+    constexpr double kStep = engine::Engine::kFixedStep;
+    constexpr int kMaxStepsPerFrame = 5;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = 0;
+    while (!e.quitRequested()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        owed += static_cast<double>(now - last) / frequency;
+        last = now;
+        backend.pumpEvents();
+        int steps = 0;
+        while (owed >= kStep && steps < kMaxStepsPerFrame) {
+            e.step();
+            owed -= kStep;
+            ++steps;
+        }
+        if (steps == kMaxStepsPerFrame) owed = 0;  // behind: drop the debt instead of racing
+        e.render();
+        if (steps == 0) SDL_Delay(1);
+    }
+}
+
+}  // namespace app

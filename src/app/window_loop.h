@@ -1,0 +1,12 @@
+// The window's game loop: fixed simulation steps of 1/60 s as real time asks (at most a few per
+// displayed frame, so a stall does not make the game race), one drawing per displayed frame.
+#pragma once
+
+namespace engine {
+class Engine;
+class SdlBackend;
+}  // namespace engine
+
+namespace app {
+void runWindow(engine::Engine& engine, engine::SdlBackend& backend);
+}

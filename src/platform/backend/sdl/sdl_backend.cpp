@@ -1,0 +1,132 @@
+#include "backend/sdl/sdl_backend.h"
+
+#include <algorithm>
+
+#include "backend/sdl/key_names.h"
+#include "backend/sdl/scene_renderer.h"
+#include "backend/sdl/sdl_mixer.h"
+#include "engine.h"
+#include "io/log.h"
+#include "resources/resources.h"
+
+namespace engine {
+
+SdlBackend::SdlBackend(std::filesystem::path assetsRoot) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::error("window: cannot start SDL video: {}", SDL_GetError());
+        mixer_ = std::make_unique<SdlMixer>(assetsRoot);
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touch comes as touch, handled below
+    window_ = SDL_CreateWindow("Rootstock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        log::error("window: cannot open a window: {}", SDL_GetError());
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) log::error("window: no renderer: {}", SDL_GetError());
+    }
+    mixer_ = std::make_unique<SdlMixer>(assetsRoot);
+}
+
+SdlBackend::~SdlBackend() {
+    scene_.reset();
+    mixer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Mixer& SdlBackend::mixer() { return *mixer_; }
+
+SDL_Rect SdlBackend::viewport() const {
+    int w = 1280, h = 720;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // The largest 16:9 area that fits, centred.
+    int vw = w, vh = w * 9 / 16;
+    if (vh > h) {
+        vh = h;
+        vw = h * 16 / 9;
+    }
+    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+Vec2 SdlBackend::toView(float wx, float wy) const {
+    // Window coordinates → renderer pixels (high-DPI windows differ) → view pixels.
+    int winW = 1, winH = 1, outW = 1, outH = 1;
+    if (window_) SDL_GetWindowSize(window_, &winW, &winH);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    float px = wx * outW / std::max(1, winW), py = wy * outH / std::max(1, winH);
+    SDL_Rect v = viewport();
+    return {(px - v.x) * Input::kViewWidth / std::max(1, v.w), (py - v.y) * Input::kViewHeight / std::max(1, v.h)};
+}
+
+void SdlBackend::toggleFullscreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::pumpEvents() {
+    using T = InputEvent::Type;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_MOUSEMOTION: queued_.push_back({T::PointerMove, toView(e.motion.x, e.motion.y), 0, {}}); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                queued_.push_back({e.type == SDL_MOUSEBUTTONDOWN ? T::ButtonDown : T::ButtonUp,
+                                   toView(e.button.x, e.button.y), b, {}});
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // The first finger is the pointer; others are ignored until it lifts.
+                if (e.type == SDL_FINGERDOWN && finger_ == -1) finger_ = e.tfinger.fingerId;
+                if (e.tfinger.fingerId != finger_) break;
+                int winW = 1, winH = 1;
+                if (window_) SDL_GetWindowSize(window_, &winW, &winH);
+                Vec2 at = toView(e.tfinger.x * winW, e.tfinger.y * winH);
+                T type = e.type == SDL_FINGERDOWN ? T::ButtonDown : e.type == SDL_FINGERUP ? T::ButtonUp : T::PointerMove;
+                queued_.push_back({type, at, 0, {}});
+                if (e.type == SDL_FINGERUP) finger_ = -1;
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                SDL_Keycode k = e.key.keysym.sym;
+                bool alt = e.key.keysym.mod & KMOD_ALT;
+                if (e.type == SDL_KEYDOWN && (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER)))) {
+                    toggleFullscreen();
+                    break;
+                }
+                queued_.push_back({e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, {}, 0, keyName(k)});
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void SdlBackend::pollInput(std::vector<InputEvent>& events) {
+    for (auto& e : queued_) events.push_back(std::move(e));
+    queued_.clear();
+}
+
+void SdlBackend::present(Engine& engine) {
+    if (!renderer_) return;
+    if (!scene_) scene_ = std::make_unique<SceneRenderer>(renderer_, engine.resources());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    scene_->draw(engine, viewport());
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

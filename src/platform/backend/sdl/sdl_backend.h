@@ -1,0 +1,51 @@
+// SdlBackend: the window. A resizable window (1280×720 at first) shows the game's 16:9 view
+// letterboxed; F11 and Alt+Enter toggle fullscreen; mouse and touch arrive as the same pointer
+// events, mapped through the letterbox to view pixels; the picture is drawn once per displayed frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "backend/backend.h"
+
+namespace engine {
+
+class SdlMixer;
+class SceneRenderer;
+class Resources;
+
+class SdlBackend : public Backend {
+public:
+    explicit SdlBackend(std::filesystem::path assetsRoot);
+    ~SdlBackend() override;
+
+    bool ok() const { return window_ != nullptr; }
+    // Reads the window's events into the queue the next frame takes.
+    void pumpEvents();
+    void pollInput(std::vector<InputEvent>& events) override;
+    Mixer& mixer() override;
+    void present(Engine& engine) override;
+    bool closeRequested() const override { return closeRequested_; }
+
+    // The letterboxed 16:9 area of the window, in renderer pixels.
+    SDL_Rect viewport() const;
+
+private:
+    Vec2 toView(float windowX, float windowY) const;
+    void toggleFullscreen();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlMixer> mixer_;
+    std::unique_ptr<SceneRenderer> scene_;
+
+    std::vector<InputEvent> queued_;
+    bool closeRequested_ = false;
+    SDL_FingerID finger_ = -1;
+    int lastWidth_ = 0, lastHeight_ = 0;
+};
+
+}  // namespace engine

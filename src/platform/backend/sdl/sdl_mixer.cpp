@@ -1,0 +1,118 @@
+#include "backend/sdl/sdl_mixer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "io/log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kChannels = 48;
+int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+}  // namespace
+
+SdlMixer::SdlMixer(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {
+    Mix_Init(MIX_INIT_OGG);
+    open_ = openDevice();
+    if (!open_) {
+        // No working sound device (common on servers): carry on with the silent dummy driver.
+        std::string why = Mix_GetError();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open_ = openDevice();
+        log::warn("sound: no sound device ({}); playing silently", why);
+    }
+    if (!open_) {
+        log::error("sound: cannot start the mixer: {}", Mix_GetError());
+        return;
+    }
+    const char* d = SDL_GetCurrentAudioDriver();
+    driver_ = d ? d : "";
+    Mix_AllocateChannels(kChannels);
+}
+
+SdlMixer::~SdlMixer() {
+    if (open_) Mix_HaltChannel(-1);
+    for (auto& [k, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    if (open_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Mix_Quit();
+}
+
+Mix_Chunk* SdlMixer::chunk(const std::string& clip) {
+    auto it = chunks_.find(clip);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = nullptr;
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::filesystem::path p = root_ / (clip + ext);
+        if (std::filesystem::exists(p)) {
+            c = Mix_LoadWAV(p.c_str());
+            if (!c) log::error("sound: cannot decode {}: {}", p.string(), Mix_GetError());
+            break;
+        }
+    }
+    chunks_[clip] = c;
+    return c;
+}
+
+int SdlMixer::channelOf(Handle source) {
+    auto it = channels_.find(source);
+    if (it == channels_.end()) return -1;
+    // The channel may have finished and been reused by another sound since.
+    if (Mix_GetChunk(it->second.channel) != it->second.chunk || !Mix_Playing(it->second.channel)) {
+        channels_.erase(it);
+        return -1;
+    }
+    return it->second.channel;
+}
+
+void SdlMixer::play(Handle source, const std::string& clip, float volume, bool loop) {
+    if (!open_) return;
+    stop(source);
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (ch < 0) return;
+    Mix_Volume(ch, toMixVolume(volume));
+    channels_[source] = {ch, c};
+}
+
+void SdlMixer::playOneShot(Handle, const std::string& clip, float volume) {
+    if (!open_) return;
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    int ch = Mix_PlayChannel(-1, c, 0);
+    if (ch >= 0) Mix_Volume(ch, toMixVolume(volume));
+}
+
+void SdlMixer::pause(Handle source) {
+    if (int ch = channelOf(source); open_ && ch >= 0) Mix_Pause(ch);
+}
+
+void SdlMixer::resume(Handle source) {
+    if (int ch = channelOf(source); open_ && ch >= 0) Mix_Resume(ch);
+}
+
+void SdlMixer::stop(Handle source) {
+    if (int ch = channelOf(source); open_ && ch >= 0) {
+        Mix_HaltChannel(ch);
+        channels_.erase(source);
+    }
+}
+
+void SdlMixer::setVolume(Handle source, float volume) {
+    if (int ch = channelOf(source); open_ && ch >= 0) Mix_Volume(ch, toMixVolume(volume));
+}
+
+}  // namespace engine
