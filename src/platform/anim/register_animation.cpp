@@ -1,7 +1,8 @@
+#include "anim/animator.h"
 #include "core/registry.h"
 
 namespace engine {
 
-void registerAnimation(Registry& /*registry*/) {}
+void registerAnimation(Registry& registry) { registry.add<Animator>("Animator"); }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
-// Mixer: the back end's sound output. Sources are identified by the handle of their AudioSource.
+// Mixer: the back end's sound output. Sources are identified by the handle of their AudioSource;
+// clips by resource path ("Sounds/Zombies/groan1"), each announced with its file by prepare() before
+// it first plays. A one-shot at a point has no source (an empty handle).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +15,8 @@ namespace engine {
 class Mixer {
 public:
     virtual ~Mixer() = default;
+    // Where a clip's file is; a real mixer loads it here.
+    virtual void prepare(const std::string& /*clip*/, const std::filesystem::path& /*file*/) {}
     virtual void play(Handle source, const std::string& clip, float volume, bool loop) = 0;
     virtual void playOneShot(Handle source, const std::string& clip, float volume) = 0;
     virtual void pause(Handle source) = 0;

@@ -1,7 +1,8 @@
+#include "audio/audio_source.h"
 #include "core/registry.h"
 
 namespace engine {
 
-void registerAudio(Registry& /*registry*/) {}
+void registerAudio(Registry& r) { r.add<AudioSource>("AudioSource"); }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 #include "engine.h"
 #include "input/input.h"
 #include "render/camera.h"
+#include "render/particle_system.h"
 #include "render/sprite.h"
+#include "render/trail_renderer.h"
 #include "resources/resources.h"
 
 namespace engine {
@@ -43,6 +45,8 @@ Vec2 Camera::worldToScreen(Vec3 w) const {
 void registerRender(Registry& r) {
     r.add<Sprite>("Sprite");
     r.add<Camera>("Camera");
+    r.add<ParticleSystem>("ParticleSystem");
+    r.add<TrailRenderer>("TrailRenderer");
 }
 
 }  // namespace engine

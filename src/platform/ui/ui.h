@@ -1,14 +1,39 @@
-// Ui: lays out canvases and widgets. (Filled in by the UI service.)
+// Ui: the service behind canvases and widgets.
+// Guarantees: layout() (run by the engine every frame before pointer events) places every canvas on
+// its camera and every RectTransform within its parent's rect, parents before children, so widget world
+// positions are current for the rest of the frame. raycast() finds the topmost raycast-target graphic
+// under a view-pixel point: higher canvas sortingOrder first, then later in hierarchy order.
+// collectGui() runs the onGui hook of every active, enabled component in hierarchy order.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "core/math.h"
+#include "ui/gui.h"
+
 namespace engine {
+
 class Engine;
+class GameObject;
+class Graphic;
+
 class Ui {
 public:
     explicit Ui(Engine& engine) : engine_(engine) {}
-    void layout() {}
+
+    void layout();
+    Graphic* raycast(Vec2 screen) const;
+    // True when a raycast target is under the pointer (the world then gets no pointer events).
+    bool pointerOverUi() const;
+    std::vector<GuiLabel> collectGui();
+
+    // A view-pixel point in an object's local units, seen through its canvas's camera (or the main
+    // camera); empty without a camera.
+    std::optional<Vec2> screenToLocal(const GameObject& object, Vec2 screen) const;
 
 private:
     Engine& engine_;
 };
+
 }  // namespace engine

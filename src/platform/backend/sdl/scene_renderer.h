@@ -16,7 +16,10 @@ namespace engine {
 
 class Engine;
 class Camera;
-class Sprite;
+class Component;
+class Canvas;
+class GameObject;
+struct Rect;
 
 class SceneRenderer {
 public:
@@ -35,13 +38,24 @@ public:
     void drawPicture(const Picture& p, const Affine2& placement, Color tint, bool flipX, bool flipY, float highlight);
 
 private:
+    // Something drawn among the sprites: a sprite, a particle system or a trail.
     struct Item {
         int layer;
         int order;
         size_t sequence;  // hierarchy order
-        Sprite* sprite;
+        Component* what;
     };
-    void drawSprites(Engine& engine);
+    void drawWorld(Engine& engine);
+    void drawSprite(class Sprite& s);
+    void drawParticles(class ParticleSystem& p);
+    void drawTrail(class TrailRenderer& t);
+    void drawCanvases(Engine& engine);
+    void drawCanvasTree(GameObject& o);
+    void drawImage(class Image& image);
+    void drawText(class Text& text);
+    void drawLabels(Engine& engine);
+    void drawTextAt(const std::string& text, int pixelSize, SDL_FRect box, int align, Color color);
+    SDL_FRect pixelRect(const GameObject& o, const Rect& local) const;
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
@@ -50,6 +64,7 @@ private:
     Vec2 cameraCenter_;
     float ppu_ = 100;
     std::vector<Item> items_;
+    std::vector<std::pair<Canvas*, size_t>> canvases_;
 };
 
 }  // namespace engine

@@ -1,0 +1,26 @@
+// Writing a clip's tracks onto the objects below an animator.
+// Guarantees: a track's target (the object at its path, found whether active or not, and for sprite,
+// colour, material and enabled tracks the component on it) is looked up once and again only after it
+// has been destroyed; a missing target is reported once and that track is skipped.
+#pragma once
+
+#include <vector>
+
+#include "core/object.h"
+
+namespace engine {
+
+struct Clip;
+class Component;
+class GameObject;
+
+struct TrackTarget {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    bool reported = false;  // the missing target has been logged
+};
+
+// Writes every track's value at clip time t; `targets` is this animator's cache for the clip.
+void applyPose(const Clip& clip, float t, GameObject& root, std::vector<TrackTarget>& targets);
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "input/pointer_events.h"
+
+#include <vector>
+
+#include "engine.h"
+#include "input/input.h"
+#include "physics/collider.h"
+#include "physics/physics.h"
+#include "render/camera.h"
+#include "ui/graphic.h"
+#include "ui/ui.h"
+
+namespace engine {
+
+namespace {
+
+GameObject* uiReceiver(GameObject* o) {
+    for (; o; o = o->parent())
+        for (auto& c : o->components())
+            if (c->isActiveAndEnabled() && c->receivesUiPointer()) return o;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* PointerEvents::findTarget() {
+    Vec2 screen = engine_.input().pointerScreen();
+    if (Graphic* g = engine_.ui().raycast(screen)) {
+        overUi_ = true;
+        return uiReceiver(&g->gameObject());
+    }
+    overUi_ = false;
+    return worldTarget();
+}
+
+GameObject* PointerEvents::worldTarget() {
+    Camera* cam = engine_.mainCamera();
+    if (!cam) return nullptr;
+    Vec3 p = cam->screenToWorld(engine_.input().pointerScreen());
+    Collider* best = nullptr;
+    float bestZ = 0;
+    for (Collider* c : engine_.physics().overlapPoint(p.xy(), -1)) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        float z = c->gameObject().position().z;
+        if (!best || z < bestZ || (z == bestZ && c->serial() > best->serial())) {
+            best = c;
+            bestZ = z;
+        }
+    }
+    return best ? &best->gameObject() : nullptr;
+}
+
+void PointerEvents::deliver(GameObject* target, void (Component::*hook)()) {
+    if (!target) return;
+    // Hooks may add or destroy components; walk a snapshot and skip the ones gone meanwhile.
+    std::vector<Ref<Component>> list;
+    for (auto& c : target->components()) list.emplace_back(c.get());
+    for (auto& ref : list)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) (c->*hook)();
+}
+
+void PointerEvents::press() {
+    pressed_ = hovered_;
+    deliver(pressed_.get(), &Component::onPointerDown);
+}
+
+void PointerEvents::release() {
+    GameObject* was = pressed_.get();
+    pressed_.reset();
+    deliver(was, &Component::onPointerUp);
+}
+
+void PointerEvents::dispatch() {
+    GameObject* target = findTarget();
+    GameObject* old = hovered_.get();
+    if (target != old) {
+        hovered_ = target;
+        deliver(old, &Component::onPointerExit);
+        deliver(target, &Component::onPointerEnter);
+    }
+
+    const Input& in = engine_.input();
+    bool down = in.buttonDown(0), up = in.buttonUp(0), held = in.button(0);
+    if (down && up && held) {
+        // Released and pressed again within the frame: the old press ends first.
+        release();
+        press();
+    } else {
+        if (down) press();
+        else if (held && pressed_) deliver(pressed_.get(), &Component::onPointerDrag);
+        if (up) release();
+    }
+}
+
+}  // namespace engine

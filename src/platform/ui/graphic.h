@@ -1,0 +1,28 @@
+// Graphic: the base of everything a canvas draws (Image, Text). It has a colour and decides whether
+// it catches the pointer: the topmost raycast target under the pointer takes it from everything below,
+// the world included. The graphic's area is its object's RectTransform rect; without one it is never hit.
+#pragma once
+
+#include "core/component.h"
+#include "core/math.h"
+#include "ui/rect.h"
+
+namespace engine {
+
+template <class T> class TypeBuilder;
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color;
+    bool raycastTarget = true;
+
+    ~Graphic() override = 0;
+    static void describe(TypeBuilder<Graphic>& t);
+
+    RectTransform* rectTransform() const;
+    // The rect in local units as of the last layout (empty without a RectTransform).
+    Rect rect() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "ui/ui.h"
+
+#include "engine.h"
+#include "input/input.h"
+#include "render/camera.h"
+#include "ui/canvas.h"
+#include "ui/graphic.h"
+#include "ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+// Walks one subtree, parents first, handing each object the rect its children are placed in.
+void layoutTree(GameObject& o, const Rect& parentRect, bool underCanvas) {
+    Rect own{};
+    auto* canvas = o.getComponent<Canvas>();
+    auto* rt = o.getComponent<RectTransform>();
+    if (canvas && !underCanvas) {
+        canvas->placeOnCamera();
+        own = canvas->rect();
+        if (rt) rt->setRect(own);
+        underCanvas = true;
+    } else if (rt) {
+        rt->layoutIn(parentRect);
+        own = rt->rect();
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) layoutTree(*o.child(i), own, underCanvas);
+}
+
+struct Hit {
+    Graphic* graphic = nullptr;
+    int sortingOrder = 0;
+};
+
+// `world` is the pointer seen through the camera of the outermost canvas above `o` (set on entering it).
+void raycastTree(const GameObject& o, const Canvas* canvas, std::optional<Vec3> world, Vec2 screen, Hit& best) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* c = o.getComponent<Canvas>()) {
+        if (!c->enabled()) return;
+        if (!canvas) {
+            Camera* cam = c->camera();
+            if (!cam) return;
+            world = cam->screenToWorld(screen);
+        }
+        canvas = c;
+    }
+    if (canvas) {
+        for (auto* g : o.getComponents<Graphic>()) {
+            if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
+            Vec3 local = o.inverseTransformPoint({world->x, world->y, o.position().z});
+            if (!g->rect().contains(local.xy())) continue;
+            // Hierarchy order: among equal sorting orders the later graphic is on top.
+            if (!best.graphic || canvas->sortingOrder >= best.sortingOrder) best = {g, canvas->sortingOrder};
+        }
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) raycastTree(*o.child(i), canvas, world, screen, best);
+}
+
+}  // namespace
+
+void Ui::layout() {
+    for (GameObject* r : engine_.scene().roots()) layoutTree(*r, Rect{}, false);
+}
+
+Graphic* Ui::raycast(Vec2 screen) const {
+    Hit best;
+    for (GameObject* r : engine_.scene().roots()) raycastTree(*r, nullptr, std::nullopt, screen, best);
+    return best.graphic;
+}
+
+bool Ui::pointerOverUi() const { return raycast(engine_.input().pointerScreen()) != nullptr; }
+
+std::vector<GuiLabel> Ui::collectGui() {
+    std::vector<Ref<Component>> hooks;
+    engine_.scene().forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components())
+            if (c->isActiveAndEnabled()) hooks.emplace_back(c.get());
+    });
+    Gui gui;
+    for (auto& ref : hooks)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->onGui(gui);
+    return gui.take();
+}
+
+std::optional<Vec2> Ui::screenToLocal(const GameObject& object, Vec2 screen) const {
+    const Canvas* canvas = object.getComponentInParent<Canvas>();
+    Camera* cam = canvas ? canvas->camera() : engine_.mainCamera();
+    if (!cam) return std::nullopt;
+    Vec3 w = cam->screenToWorld(screen);
+    return object.inverseTransformPoint({w.x, w.y, object.position().z}).xy();
+}
+
+}  // namespace engine

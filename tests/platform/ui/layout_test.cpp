@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/ui_scene.h"
+
+namespace {
+
+using namespace engine;
+using uitest::UiScene;
+
+void expectNear(Vec3 got, Vec3 want, const std::string& what) {
+    EXPECT_NEAR(got.x, want.x, 1e-4f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-4f) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-4f) << what;
+}
+
+TEST(UiLayout, CanvasFollowsAPanningCameraAndFillsItsView) {
+    UiScene s;
+    s.canvasObject->setLocalPosition({0, 0, 5});
+    GameObject& corner = s.widget("Corner", {0, 0}, {10, 10}, nullptr, {1, 1}, {1, 1});
+    for (float x : {0.0f, 3.0f, -7.5f}) {
+        s.cameraObject->setLocalPosition({x, 1, -10});
+        s.e.step();
+        expectNear(s.canvasObject->position(), {x, 1, 5}, "canvas at the camera, z as authored");
+        expectNear(s.canvasObject->localScale(), {0.01f, 0.01f, 1}, "1280 units across 12.8");
+        // The top right corner of the canvas is the top right corner of the view.
+        expectNear(corner.position(), {x + 6.4f, 1 + 3.6f, 5}, "anchored to the top right");
+        Vec2 screen = s.camera->worldToScreen(corner.position());
+        EXPECT_NEAR(screen.x, 1280, 1e-2f);
+        EXPECT_NEAR(screen.y, 0, 1e-2f);
+    }
+    // A wider view scales the canvas up; a different reference resolution scales it down.
+    s.camera->orthographicSize = 7.2f;
+    s.e.step();
+    expectNear(s.canvasObject->localScale(), {0.02f, 0.02f, 1}, "zoomed out");
+    s.canvas->referenceResolution = {640, 360};
+    s.e.step();
+    expectNear(s.canvasObject->localScale(), {0.04f, 0.04f, 1}, "smaller reference");
+    expectNear(corner.position(), {-7.5f + 12.8f, 1 + 7.2f, 5}, "still the view's corner");
+}
+
+TEST(UiLayout, WidgetWorldPositionsFollowTheirAnchors) {
+    struct Case {
+        const char* name;
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Vec2 local;       // expected position in canvas units
+        Rect rect;        // expected rect about the pivot
+    };
+    const Case cases[] = {
+        {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {200, 100}, {100, 50}, {{-100, -50}, {100, 50}}},
+        {"bottom left", {0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 20}, {40, 40}, {-590, -340}, {{-20, -20}, {20, 20}}},
+        {"top right", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-100, -40}, {40, 40}, {540, 320}, {{-20, -20}, {20, 20}}},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {0, 0}, {{-620, -350}, {620, 350}}},
+        {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {0, 360}, {{-640, -80}, {640, 0}}},
+        {"left half, pivot on its left", {0, 0}, {0.5f, 0}, {0, 0.5f}, {0, 0}, {0, 20}, {-640, -360}, {{0, -10}, {640, 10}}},
+        {"pivot at its corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}, {30, 20}, {10, 10}, {{0, 0}, {30, 20}}},
+    };
+    UiScene s;
+    s.cameraObject->setLocalPosition({2, -1, -10});
+    std::vector<RectTransform*> rts;
+    for (const Case& c : cases) {
+        GameObject& o = s.widget(c.name, c.anchoredPosition, c.sizeDelta, nullptr, c.anchorMin, c.anchorMax);
+        o.setLocalPosition({0, 0, -1});
+        auto* rt = o.getComponent<RectTransform>();
+        rt->pivot = c.pivot;
+        rts.push_back(rt);
+    }
+    s.e.step();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        expectNear(rts[i]->gameObject().position(), {2 + c.local.x * 0.01f, -1 + c.local.y * 0.01f, -1}, c.name);
+        EXPECT_EQ(rts[i]->rect(), c.rect) << c.name;
+    }
+}
+
+TEST(UiLayout, ChildrenArePlacedInTheirParentsRectAndScaledWithIt) {
+    UiScene s;
+    GameObject& panel = s.widget("Panel", {100, 0}, {200, 100});
+    GameObject& edge = s.widget("Edge", {0, 0}, {10, 10}, &panel, {1, 0.5f}, {1, 0.5f});
+    GameObject& fill = s.widget("Fill", {0, 0}, {0, 0}, &panel, {0, 0}, {0.5f, 1});
+    s.e.step();
+    expectNear(edge.position(), {2, 0, 0}, "on the panel's right edge");
+    EXPECT_EQ(fill.getComponent<RectTransform>()->rect(), (Rect{{-50, -50}, {50, 50}}));
+    expectNear(fill.position(), {0.5f, 0, 0}, "left half of the panel");
+
+    // The panel's own scale still applies to everything under it.
+    panel.setLocalScale({2, 2, 1});
+    s.e.step();
+    expectNear(edge.position(), {3, 0, 0}, "twice as far from the panel's pivot");
+    Rect world = edge.getComponent<RectTransform>()->worldRect();
+    EXPECT_NEAR(world.width(), 0.2f, 1e-5f);
+
+    // A widget moved by code goes back where its anchors say on the next frame.
+    edge.setLocalPosition({999, 999, 0});
+    s.e.step();
+    expectNear(edge.position(), {3, 0, 0}, "laid out again");
+}
+
+}  // namespace
