@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/asset_lint.h"
 #include "app/automation.h"
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
@@ -27,6 +28,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
     cli.add_option("--seconds", out.seconds, "Headless run length without a script");
     cli.add_option("--screenshot", out.screenshot, "Headless: write a PNG of the frame at --at seconds and stop");
     cli.add_option("--at", out.at, "Seconds into the run for --screenshot");
+    cli.add_flag("--lint", out.lint, "Check every asset and print the problems found");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -49,6 +51,14 @@ void registerAll(engine::Registry& r) {
 }  // namespace
 
 int run(const Options& o) {
+    if (o.lint) {
+        engine::Engine e;
+        registerAll(e.registry());
+        std::vector<std::string> problems = lintAssets(e);
+        for (auto& p : problems) std::printf("%s\n", p.c_str());
+        std::printf("%zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");
+        return problems.empty() ? 0 : 1;
+    }
     bool headlessRun = o.headless || !o.script.empty() || !o.screenshot.empty();
     std::unique_ptr<engine::Backend> backend;
     engine::HeadlessBackend* headless = nullptr;

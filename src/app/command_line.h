@@ -1,6 +1,6 @@
 // The command line of rootstock:
 //   rootstock [--headless] [--seed S] [--scene NAME] [--script FILE] [--seconds S]
-//             [--screenshot FILE [--at SECONDS]]
+//             [--screenshot FILE [--at SECONDS]] [--lint]
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ struct Options {
     double seconds = -1;     // headless run length without a script (game frames of 1/60 s)
     std::string screenshot;  // headless: write a picture of the frame at `at` seconds, then stop
     double at = 0;
+    bool lint = false;       // check every asset, print the problems, exit 1 if there are any
 };
 
 // Parses argv; returns an exit code to leave with (0 for --help) when the program should stop.

@@ -101,9 +101,10 @@ void GameObject::setRotation(Quat q) { localRotation_ = parent_ ? parent_->rotat
 
 Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
 
+// Both ways move by world units: a parent's scale does not speed the object up.
 void GameObject::translate(Vec3 d, bool local) {
-    if (local) d = localRotation_.rotate(d);
-    if (parent_ && !local) {
+    if (local) d = rotation().rotate(d);
+    if (parent_) {
         setPosition(position() + d);
         return;
     }

@@ -53,7 +53,13 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 
 void Scene::activateNew(GameObject& root) { refreshActivation(root); }
 
-void Scene::indexName(GameObject& o) { byName_[o.name_].push_back(&o); }
+// Kept in creation order, whatever the order of attaching and renaming, so find() returns the oldest.
+void Scene::indexName(GameObject& o) {
+    auto& v = byName_[o.name_];
+    auto at = std::upper_bound(v.begin(), v.end(), o.serial(),
+                               [](uint64_t serial, const GameObject* x) { return serial < x->serial(); });
+    v.insert(at, &o);
+}
 
 void Scene::unindexName(GameObject& o) {
     auto it = byName_.find(o.name_);

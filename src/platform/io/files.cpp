@@ -39,6 +39,7 @@ bool exists(const fs::path& p) {
 }
 
 std::optional<std::string> readAll(const fs::path& p) {
+    if (!files::exists(p)) return std::nullopt;  // a folder opens as a stream too, and reads as empty
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;

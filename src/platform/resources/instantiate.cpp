@@ -184,21 +184,40 @@ GameObject* instantiateTemplate(Engine& engine, const Template& t, Vec3 position
     return root;
 }
 
-bool buildScene(Engine& engine, const Json& sceneJson, const std::string& file) {
+namespace {
+std::vector<GameObject*> buildSceneRoots(Engine& engine, const Json& sceneJson, const std::string& file) {
+    std::vector<GameObject*> roots;
     if (!sceneJson.is_object() || !sceneJson.contains("objects") || !sceneJson["objects"].is_array()) {
         log::error("{}: a scene needs an \"objects\" list", file);
-        return false;
+        lastBuildReport().problems.push_back(file + ": a scene needs an \"objects\" list");
+        return roots;
     }
     TreeBuilder b(engine, file);
     b.useSceneRoots();
-    std::vector<GameObject*> roots;
     for (const Json& node : sceneJson["objects"])
         if (GameObject* o = b.build(node, nullptr, nullptr, 0)) roots.push_back(o);
     b.applyFields(roots);
+    return roots;
+}
+}  // namespace
+
+bool buildScene(Engine& engine, const Json& sceneJson, const std::string& file) {
+    if (!sceneJson.is_object() || !sceneJson.contains("objects")) {
+        log::error("{}: a scene needs an \"objects\" list", file);
+        return false;
+    }
+    std::vector<GameObject*> roots = buildSceneRoots(engine, sceneJson, file);
     Scene& scene = engine.scene();
     for (GameObject* r : roots) scene.attach(*r, nullptr);
     for (GameObject* r : roots) scene.activateNew(*r);
     return true;
+}
+
+std::vector<GameObject*> buildSceneUnder(Engine& engine, const Json& sceneJson, const std::string& file, GameObject& holder) {
+    std::vector<GameObject*> roots = buildSceneRoots(engine, sceneJson, file);
+    for (GameObject* r : roots) engine.scene().attach(*r, &holder);
+    for (GameObject* r : roots) engine.scene().activateNew(*r);
+    return roots;
 }
 
 }  // namespace engine

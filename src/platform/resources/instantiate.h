@@ -20,6 +20,10 @@ GameObject* instantiateTemplate(Engine& engine, const Template& t, Vec3 position
 // Builds every root object of a scene file and then runs their creation hooks in order.
 bool buildScene(Engine& engine, const Json& scene, const std::string& file);
 
+// Builds a scene file's root objects as children of `holder` (the asset lint uses an inactive holder,
+// so that no creation hook runs). Returns the roots.
+std::vector<GameObject*> buildSceneUnder(Engine& engine, const Json& scene, const std::string& file, GameObject& holder);
+
 // Problems found while building (unknown components or fields, bad values, dangling references).
 // Used by the asset lint; the game only logs them.
 struct BuildReport {

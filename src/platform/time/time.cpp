@@ -86,16 +86,16 @@ void Time::resumeRoutine(uint64_t id) {
     if (it == routines_.end()) return;
     if (!Object::lookup(it->second.owner)) return finishRoutine(id);
     Routine::Handle h = it->second.coroutine;
-    uint64_t outer = runningRoutine_;
-    runningRoutine_ = id;
+    it->second.running = true;
     h.resume();
-    runningRoutine_ = outer;
     it = routines_.find(id);
     if (it == routines_.end()) return;
+    it->second.running = false;
     if (h.done() || it->second.stopRequested) return finishRoutine(id);
     Pending p;
     p.owner = it->second.owner;
     p.routine = id;
+    p.notBeforeFrame = frame_ + 1;
     bool real = h.promise().waitRealtime;
     it->second.wakeId = schedule(std::move(p), (real ? realTime_ : gameTime_) + std::max(0.0f, h.promise().waitSeconds), real);
 }
@@ -103,7 +103,7 @@ void Time::resumeRoutine(uint64_t id) {
 void Time::finishRoutine(uint64_t id) {
     auto it = routines_.find(id);
     if (it == routines_.end()) return;
-    if (runningRoutine_ == id) {  // stopping itself: destroy once it has suspended
+    if (it->second.running) {  // stopped from inside its own body: destroy once it has suspended
         it->second.stopRequested = true;
         return;
     }
@@ -184,6 +184,10 @@ void Time::runQueue(Queue& q, double now, uint64_t seqLimit) {
         }
         auto it = pending_.find(e.id);
         if (it == pending_.end()) continue;  // cancelled
+        if (it->second.notBeforeFrame > frame_) {
+            later.push_back(e);
+            continue;
+        }
         Pending p = it->second;
         if (p.repeatRate >= 0 && p.routine == 0) {
             q.push({e.due + std::max(p.repeatRate, 1e-4f), nextSeq_++, e.id});
@@ -214,7 +218,7 @@ void Time::runDue() {
                 continue;
             }
             t->elapsed += deltaTime_;
-            float k = t->duration <= 0 ? 1.0f : std::min(1.0f, t->elapsed / t->duration);
+            float k = t->duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, t->elapsed / t->duration));
             float v = t->from + (t->to - t->from) * applyEase(t->ease, k);
             if (t->set) t->set(v);
             if (k >= 1.0f) {

@@ -74,6 +74,7 @@ private:
         float repeatRate = -1;
         std::function<void()> fn; // for callbacks
         uint64_t routine = 0;     // for routine wake-ups
+        uint64_t notBeforeFrame = 0;  // a routine resumes on a later frame than the one it waited in
     };
     struct RoutineState {
         Routine::Handle coroutine;
@@ -81,11 +82,13 @@ private:
         Handle object;            // its GameObject
         uint64_t wakeId = 0;      // pending wake-up
         bool stopRequested = false;
+        bool running = false;     // its body is on the stack (it may have started the routine stopping it)
     };
     struct TweenState {
         uint64_t id;
         Handle target;
-        float from, to, duration, elapsed = 0;
+        float from, to, duration;
+        double elapsed = 0;       // summed like the game clock, so a tween ends with a timer of its length
         Ease ease;
         std::function<void(float)> set;
         std::function<void()> done;
@@ -116,7 +119,6 @@ private:
     Queue gameQueue_, realQueue_;
     std::unordered_map<uint64_t, RoutineState> routines_;
     std::vector<std::unique_ptr<TweenState>> tweens_;
-    uint64_t runningRoutine_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,95 @@
+// Resources: the store keyed by extension-less paths, the JSON cache, parse errors with line and
+// column, and the project settings.
+#include "resources/resources.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "io/log.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+using engine::AssetKind;
+using engine::Resources;
+
+Resources fixtureStore() { return Resources(ROOTSTOCK_TEST_FIXTURES "/resources"); }
+
+TEST(ResourceStore, FindsFilesByExtensionlessPathsUnderTheRoot) {
+    Resources store = fixtureStore();
+    auto turret = store.locate(AssetKind::Template, "Prefabs/Turret");
+    ASSERT_TRUE(turret);
+    EXPECT_EQ(turret->filename(), "Turret.json");
+    EXPECT_TRUE(store.exists(AssetKind::Text, "Text/Notes"));
+    EXPECT_FALSE(store.exists(AssetKind::Sprite, "Prefabs/Turret"));  // wrong kind, wrong extensions
+    for (const char* bad : {"", "Prefabs/Nope", "/Prefabs/Turret", "../resources/Prefabs/Turret", "Prefabs/Turret.json"})
+        EXPECT_FALSE(store.exists(AssetKind::Template, bad)) << bad;
+    EXPECT_EQ(store.loadText("Text/Notes"), "hello from a text resource\n");
+    EXPECT_THAT(store.list(AssetKind::Template), Contains("Prefabs/Battery"));
+    EXPECT_THAT(store.list(AssetKind::Text), Contains("Text/Notes"));
+    EXPECT_THAT(store.list(AssetKind::Template), Not(Contains("Text/Notes")));
+}
+
+TEST(ResourceStore, JsonIsCachedAndAMissingResourceIsReportedOnce) {
+    Resources store = fixtureStore();
+    auto first = store.loadJson(AssetKind::Scene, "Scenes/Field");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(store.loadJson(AssetKind::Scene, "Scenes/Field"), first);
+
+    engine::log::Capture log;
+    EXPECT_EQ(store.loadTemplate("Prefabs/Gone"), nullptr);
+    EXPECT_EQ(store.loadTemplate("Prefabs/Gone"), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("Prefabs/Gone"));
+
+    auto t = store.loadTemplate("Prefabs/Turret");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->name, "Turret");
+    EXPECT_EQ(t->path, "Prefabs/Turret");
+    store.clearCache();
+    EXPECT_NE(store.loadJson(AssetKind::Scene, "Scenes/Field"), first);
+}
+
+TEST(ResourceStore, ParseErrorsNameTheFileLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"{\"a\": 1,\n \"b\": [1, 2,, 3]}", "f.json:2:13: syntax error"},
+        {"{\"a\": 1,\n\n", "f.json:3:1: syntax error"},
+        {"[1 2]", "f.json:1:4: syntax error"},
+        {"\n\n   x", "f.json:3:4: syntax error"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Resources::parseJson(c.text, "f.json", error));
+        EXPECT_TRUE(error.starts_with(c.where)) << error;
+    }
+    std::string error;
+    auto ok = Resources::parseJson("// comments are allowed\n{\"a\": [1]}", "f.json", error);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ((*ok)["a"][0], 1);
+}
+
+TEST(ProjectSettingsTest, NamesComeFromTheProjectFile) {
+    Resources store = fixtureStore();
+    const engine::ProjectSettings& p = store.project();
+    EXPECT_EQ(p.layerIndex("Units"), 2);
+    EXPECT_EQ(p.layerIndex("Nope"), -1);
+    EXPECT_EQ(p.layerName(2), "Units");
+    EXPECT_EQ(p.layerName(99), "");
+    EXPECT_TRUE(p.hasTag("Unit"));
+    EXPECT_FALSE(p.hasTag("Plant"));
+    EXPECT_EQ(p.sortingLayerIndex("Default"), 1);
+
+    auto j = engine::Json::parse(R"({"layers": ["Default", "UI", "Ground"], "ignoredLayerPairs": [["UI", "Ground"]]})");
+    engine::ProjectSettings s = engine::ProjectSettings::fromJson(j);
+    EXPECT_FALSE(s.layersMeet(1, 2));
+    EXPECT_FALSE(s.layersMeet(2, 1));
+    EXPECT_TRUE(s.layersMeet(0, 2));
+    EXPECT_THAT(s.tags, Contains("Untagged"));  // defaults stay where the file says nothing
+}
+
+}  // namespace
