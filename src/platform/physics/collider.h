@@ -1,10 +1,13 @@
 // Colliders: every collider is a trigger. A box has a size and an offset, a circle a radius and an
-// offset, all in the object's local units (they scale with the object). Contacts begin and end
-// between enabled colliders on active objects whose physics layers meet.
+// offset, all in the object's local units: they scale with |lossyScale| (a circle with |x|), and a
+// mirrored object mirrors the offset in x. Contacts begin and end between enabled colliders on active
+// objects whose physics layers meet. A collider has a body in the physics world exactly while it is
+// enabled on an active object; fields changed from code or templates are picked up at the next step.
 #pragma once
 
 #include "core/component.h"
 #include "core/math.h"
+#include "physics/collider_geometry.h"
 
 namespace engine {
 
@@ -17,19 +20,25 @@ public:
 
     static void describe(TypeBuilder<Collider>& t);
 
-    void onEnable() override;
-    void onDisable() override;
+    // Give and take the body; final, so no subclass can skip them.
+    void onEnable() final;
+    void onDisable() final;
 
-    // Marks the shape for rebuilding (after changing size, radius or offset from code; setters do it).
-    void shapeChanged() { shapeDirty_ = true; }
+    // Rebuilds the shape now if the collider has a body (the setters call it; fields written directly
+    // are picked up at the next step).
+    void shapeChanged();
     void setOffset(Vec2 o) { offset = o; shapeChanged(); }
-    // True when the world point lies inside the collider as last placed.
-    virtual bool containsPoint(Vec2 world) const = 0;
+
+    // True when the world point lies inside the collider placed where its object is now.
+    virtual bool containsPoint(Vec2 world) const;
+    // The shape in the body frame for an object posed like this.
+    virtual ColliderShape shapeFor(const ColliderPose& pose) const = 0;
+    ColliderPlacement placement() const;
 
 protected:
     friend class Physics;
     bool shapeDirty_ = true;
-    void* body_ = nullptr;  // b2Body*, owned by Physics
+    int slot_ = -1;  // index of this collider's body record in Physics while it has a body
 };
 
 class BoxCollider : public Collider {
@@ -37,7 +46,7 @@ public:
     Vec2 size{1, 1};
     static void describe(TypeBuilder<BoxCollider>& t);
     void setSize(Vec2 s) { size = s; shapeChanged(); }
-    bool containsPoint(Vec2 world) const override;
+    ColliderShape shapeFor(const ColliderPose& pose) const override { return boxShape(size, offset, pose); }
 };
 
 class CircleCollider : public Collider {
@@ -45,7 +54,7 @@ public:
     float radius = 0.5f;
     static void describe(TypeBuilder<CircleCollider>& t);
     void setRadius(float r) { radius = r; shapeChanged(); }
-    bool containsPoint(Vec2 world) const override;
+    ColliderShape shapeFor(const ColliderPose& pose) const override { return circleShape(radius, offset, pose); }
 };
 
 }  // namespace engine

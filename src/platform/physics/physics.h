@@ -1,8 +1,14 @@
 // Physics: trigger contacts and queries on Box2D.
-// Guarantees: contacts found during a step are delivered after it, sorted by the colliders' ids, to
-// the components of both objects (onTriggerEnter / onTriggerExit with the other collider); handlers may
-// create, move, disable and destroy freely. Disabling a collider, deactivating or destroying its object
-// ends its contacts at once. No step runs while the time scale is 0, so no contacts arrive then.
+// Guarantees: contacts found during a step are delivered after it, sorted by the pair of collider
+// serials, to every component of the lower-serial collider's object and then of the other's
+// (onTriggerEnter / onTriggerExit with the other collider). Handlers may create, move, disable and
+// destroy freely; every begin found in a step is delivered even if an earlier handler disabled one
+// side, but the pair only counts as touching if both sides are still enabled afterwards. Disabling a
+// collider, deactivating or destroying its object ends its touching contacts before that call returns,
+// each delivered to both sides. Every touching pair gets exactly one exit after its enter. No step runs
+// while the time scale is 0, so no contacts begin then; they arrive at the first step after.
+// Queries find colliders through the broad phase as of the last step (or their enabling) and test
+// them exactly where their objects are now.
 #pragma once
 
 #include <memory>
@@ -21,22 +27,42 @@ struct RayHit {
     float distance;
 };
 
+// Where the last step spent its time (milliseconds) and what it delivered.
+struct PhysicsStepStats {
+    double followMs = 0;   // colliders following their objects
+    double worldMs = 0;    // Box2D's step
+    double deliverMs = 0;  // sorting and delivering contacts
+    int begins = 0;
+    int ends = 0;
+    int contacts = 0;      // pairs Box2D keeps (broad-phase boxes overlapping), touching or not
+};
+
 class Physics {
 public:
     explicit Physics(Engine& engine);
     ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
 
     // Frame step: colliders follow their objects, Box2D steps, contacts are delivered.
     void step(float dt);
 
-    // Every enabled collider on `layer` (-1: any) crossed by the segment from `from` to `to`, nearest first.
+    // Every enabled collider on `layer` (-1: any) crossed by the segment from `from` to `to`, nearest
+    // first (a collider containing `from` at distance 0); ties by serial.
     std::vector<RayHit> lineTest(Vec2 from, Vec2 to, int layer = -1);
-    // Every enabled collider on `layer` (-1: any) containing the point, in a fixed order (by id).
+    // Every enabled collider on `layer` (-1: any) containing the point, by serial.
     std::vector<Collider*> overlapPoint(Vec2 point, int layer = -1);
 
-    // Called by colliders.
+    // Colliders touching this one (as delivered so far), by serial.
+    std::vector<Collider*> touching(const Collider& c) const;
+    size_t bodyCount() const;
+    const PhysicsStepStats& lastStepStats() const;
+
+    // Called by colliders when they become enabled on an active object, and when they stop.
     void add(Collider& c);
     void remove(Collider& c);
+    // Brings one collider's body to where its object and fields say now.
+    void refresh(Collider& c);
 
     struct Impl;
 

@@ -1,0 +1,60 @@
+// rootstock-bench [--frames N] [--warmup N] [case...]: runs the named cases (all when none is named).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_cases.h"
+
+namespace {
+
+const bench::BenchCase kCases[] = {
+    {"stress", bench::runStressBench},
+};
+
+bool readCount(const char* text, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || v <= 0 || v > 1000000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::BenchOptions options;
+    std::vector<std::string> wanted;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        int* count = arg == "--frames" ? &options.frames : arg == "--warmup" ? &options.warmupFrames : nullptr;
+        if (count) {
+            if (i + 1 >= argc || !readCount(argv[i + 1], *count)) {
+                std::fprintf(stderr, "%s needs a positive count\n", arg.c_str());
+                return 2;
+            }
+            ++i;
+            continue;
+        }
+        bool known = false;
+        for (const auto& c : kCases) known = known || arg == c.name;
+        if (!known) {
+            std::fprintf(stderr, "no benchmark case \"%s\"; cases:", arg.c_str());
+            for (const auto& c : kCases) std::fprintf(stderr, " %s", c.name);
+            std::fprintf(stderr, "\n");
+            return 2;
+        }
+        wanted.push_back(arg);
+    }
+    for (const auto& c : kCases) {
+        bool run = wanted.empty();
+        for (const auto& w : wanted) run = run || w == c.name;
+        if (!run) continue;
+        std::printf("== %s\n", c.name);
+        std::fflush(stdout);
+        c.run(options);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,430 @@
+// Every collider is a dynamic Box2D body (Box2D reports no sensor contacts between kinematic or
+// static bodies) with gravity off, sleeping off and one sensor fixture, placed with SetTransform; a
+// step runs only the contact update of Box2D's world step (see step()). Box2D runs only inside our
+// own calls, never from a handler's callback: its callbacks just record. Which pairs touch is kept
+// here, not read back from Box2D, because handlers run between Box2D's report and our delivery and
+// may disable either side in that gap.
+#include "physics/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "core/object.h"
+#include "engine.h"
+#include "io/log.h"
+#include "physics/collider.h"
+#include "resources/resources.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxLayers = 16;
+
+using Clock = std::chrono::steady_clock;
+double msBetween(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+struct ContactEvent {
+    Ref<Collider> first, second;  // first has the lower serial
+    uint64_t firstSerial, secondSerial;
+    bool begin;
+};
+
+bool deliveredBefore(const ContactEvent& x, const ContactEvent& y) {
+    if (x.firstSerial != y.firstSerial) return x.firstSerial < y.firstSerial;
+    if (x.secondSerial != y.secondSerial) return x.secondSerial < y.secondSerial;
+    return !x.begin && y.begin;
+}
+
+// Records Box2D's reports during a step's contact update. Outside it (bodies destroyed on disable) it
+// ignores them: ending contacts at once goes through our own record of touching pairs.
+class ContactCollector : public b2ContactListener {
+public:
+    bool collecting = false;
+    std::vector<ContactEvent> events;
+
+    void BeginContact(b2Contact* c) override { record(c, true); }
+    void EndContact(b2Contact* c) override { record(c, false); }
+
+private:
+    void record(b2Contact* c, bool begin) {
+        if (!collecting) return;
+        Collider* a = colliderOf(c->GetFixtureA());
+        Collider* b = colliderOf(c->GetFixtureB());
+        if (!a || !b) return;
+        if (b->serial() < a->serial()) std::swap(a, b);
+        events.push_back({Ref<Collider>(a), Ref<Collider>(b), a->serial(), b->serial(), begin});
+    }
+};
+
+bool sameLinear(const Affine2& x, const Affine2& y) { return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d; }
+
+void applyShape(b2Shape* target, const ColliderShape& s) {
+    if (s.kind == ColliderShape::Kind::Circle) {
+        auto* circle = static_cast<b2CircleShape*>(target);
+        circle->m_p.Set(s.center.x, s.center.y);
+        circle->m_radius = s.radius;
+        return;
+    }
+    auto* box = static_cast<b2PolygonShape*>(target);
+    box->SetAsBox(s.halfExtents.x, s.halfExtents.y, b2Vec2(s.center.x, s.center.y), 0);
+    // Box2D rounds polygons by a skin of 0.01 for solid contacts; triggers must meet at their edges.
+    box->m_radius = 0;
+}
+
+// Calls onTriggerEnter / onTriggerExit on every component of `target`'s object. Handlers may add
+// components (they are reached too) or even clear the scene (the walk stops).
+void sendToObject(bool enter, const Ref<GameObject>& target, const Ref<Collider>& other) {
+    for (size_t i = 0;; ++i) {
+        GameObject* o = target.get();
+        Collider* oc = other.get();
+        if (!o || !oc || i >= o->components().size()) return;
+        Component* c = o->components()[i].get();
+        if (enter) c->onTriggerEnter(*oc);
+        else c->onTriggerExit(*oc);
+    }
+}
+
+// First the lower-serial collider's object hears of the other, then the other way round.
+void deliverPair(bool enter, Collider& a, Collider& b) {
+    Collider* first = a.serial() < b.serial() ? &a : &b;
+    Collider* second = first == &a ? &b : &a;
+    Ref<Collider> rFirst(first), rSecond(second);
+    Ref<GameObject> oFirst(&first->gameObject()), oSecond(&second->gameObject());
+    sendToObject(enter, oFirst, rSecond);
+    sendToObject(enter, oSecond, rFirst);
+}
+
+}  // namespace
+
+struct Physics::Impl {
+    struct Slot {
+        Collider* collider = nullptr;
+        b2Body* body = nullptr;
+        b2Fixture* fixture = nullptr;
+        Affine2 affine;            // the object's placement as last applied
+        float angle = 0;
+        ColliderShape shape;       // as last applied
+        int layer = 0;             // the object's layer as last applied
+        bool reportedBadInput = false;
+        bool parked = false;       // out of the world until the object first has a usable placement
+        std::vector<Collider*> touching;  // delivered enters not yet ended; all have bodies
+    };
+
+    explicit Impl(const ProjectSettings& project) : world(b2Vec2(0, 0)) {
+        world.SetContactListener(&collector);
+        for (int i = 0; i < kMaxLayers; ++i)
+            for (int j = 0; j < kMaxLayers; ++j)
+                if (project.layersMeet(i, j)) masks[i] = static_cast<uint16_t>(masks[i] | (1u << j));
+    }
+
+    Slot* slotOf(const Collider& c) { return c.slot_ >= 0 ? &slots[static_cast<size_t>(c.slot_)] : nullptr; }
+    const Slot* slotOf(const Collider& c) const {
+        return c.slot_ >= 0 ? &slots[static_cast<size_t>(c.slot_)] : nullptr;
+    }
+
+    int usableLayer(const Collider& c) const {
+        int layer = c.gameObject().layer();
+        if (layer >= 0 && layer < kMaxLayers) return layer;
+        log::error("physics: \"{}\" is on layer {}; layers 0 to {} collide, using 0", c.gameObject().path(), layer,
+                   kMaxLayers - 1);
+        return 0;
+    }
+
+    b2Filter filterFor(int layer) const {
+        b2Filter f;
+        f.categoryBits = static_cast<uint16_t>(1u << layer);
+        f.maskBits = masks[layer];
+        return f;
+    }
+
+    bool isTouching(const Collider& a, const Collider& b) const {
+        const Slot* s = slotOf(a);
+        return s && std::find(s->touching.begin(), s->touching.end(), &b) != s->touching.end();
+    }
+
+    void setTouching(Collider& a, Collider& b, bool on) {
+        for (auto [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+            Slot* s = slotOf(*x);
+            if (!s) continue;
+            auto& list = s->touching;
+            if (on) list.push_back(y);
+            else list.erase(std::remove(list.begin(), list.end(), y), list.end());
+        }
+    }
+
+    // Reads where the object puts the collider; false (logged once until it is fixed) when the
+    // placement or the shape is not a number.
+    bool readObject(Slot& s, Affine2& affine, ColliderPose& pose, ColliderShape& shape) {
+        const GameObject& o = s.collider->gameObject();
+        affine = o.worldAffine();
+        Vec3 scale = o.lossyScale();
+        pose = {};
+        pose.position = {affine.tx, affine.ty};
+        pose.scale = {std::fabs(scale.x), std::fabs(scale.y)};
+        pose.mirrored = affine.determinant() < 0;
+        bool ok = finite(affine) && std::isfinite(pose.scale.x) && std::isfinite(pose.scale.y);
+        if (ok) {
+            shape = s.collider->shapeFor(pose);
+            ok = shape.finite();
+        }
+        if (!ok && !s.reportedBadInput)
+            log::error("physics: \"{}\" has a placement or collider size that is not a number", o.path());
+        s.reportedBadInput = !ok;
+        return ok;
+    }
+
+    // Makes the body follow its object: the shape is rebuilt when size, offset, scale or mirroring
+    // changed, otherwise the body is only moved, and only when the object moved. While the object
+    // says nothing usable the body stays where it was (or out of the world, if it never had a place).
+    void follow(Slot& s) {
+        Affine2 affine;
+        ColliderPose pose;
+        ColliderShape shape;
+        if (!readObject(s, affine, pose, shape)) return;
+        Collider& c = *s.collider;
+        bool reshaped = false;
+        if (c.shapeDirty_ || !(shape == s.shape)) {
+            c.shapeDirty_ = false;
+            applyShape(s.fixture->GetShape(), shape);
+            s.shape = shape;
+            reshaped = true;
+        }
+        bool moved = affine.tx != s.affine.tx || affine.ty != s.affine.ty;
+        if (!sameLinear(affine, s.affine)) {
+            s.angle = poseFrom(affine, {pose.scale.x, pose.scale.y, 1}).angle;
+            moved = true;
+        }
+        s.affine = affine;
+        // SetTransform also refreshes the broad phase, which a reshaped fixture needs.
+        if (moved || reshaped) s.body->SetTransform(b2Vec2(affine.tx, affine.ty), s.angle);
+        if (c.gameObject().layer() != s.layer) {
+            s.layer = c.gameObject().layer();
+            s.fixture->SetFilterData(filterFor(usableLayer(c)));
+        }
+        if (s.parked) {
+            s.parked = false;
+            s.body->SetEnabled(true);
+        }
+    }
+
+    b2World world;
+    ContactCollector collector;
+    std::array<uint16_t, kMaxLayers> masks{};
+    std::vector<Slot> slots;
+    std::vector<ContactEvent> delivering;
+    PhysicsStepStats stats;
+    bool stepping = false;
+};
+
+Physics::Physics(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(engine.resources().project())) {}
+
+Physics::~Physics() = default;
+
+void Physics::add(Collider& c) {
+    if (c.slot_ >= 0) return;
+    Impl& m = *impl_;
+    Impl::Slot s;
+    s.collider = &c;
+    // The body starts out of the world with an empty shape of the right kind; follow() places it.
+    s.shape.kind = c.shapeFor(ColliderPose{}).kind;
+    s.layer = c.gameObject().layer();
+    s.parked = true;
+
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_dynamicBody;
+    bodyDef.enabled = false;
+    bodyDef.gravityScale = 0;
+    bodyDef.allowSleep = false;
+    bodyDef.fixedRotation = true;
+    bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    s.body = m.world.CreateBody(&bodyDef);
+
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2Shape* shape = &box;
+    if (s.shape.kind == ColliderShape::Kind::Circle) shape = &circle;
+    applyShape(shape, s.shape);
+    b2FixtureDef fixtureDef;
+    fixtureDef.shape = shape;
+    fixtureDef.isSensor = true;
+    fixtureDef.density = 0;
+    fixtureDef.filter = m.filterFor(m.usableLayer(c));
+    fixtureDef.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    s.fixture = s.body->CreateFixture(&fixtureDef);
+
+    c.shapeDirty_ = true;
+    c.slot_ = static_cast<int>(m.slots.size());
+    m.slots.push_back(std::move(s));
+    m.follow(m.slots.back());
+}
+
+void Physics::remove(Collider& c) {
+    if (c.slot_ < 0) return;
+    Impl& m = *impl_;
+    size_t index = static_cast<size_t>(c.slot_);
+    b2Body* body = m.slots[index].body;
+    std::vector<Collider*> partners = std::move(m.slots[index].touching);
+    if (index + 1 != m.slots.size()) {
+        m.slots[index] = std::move(m.slots.back());
+        m.slots[index].collider->slot_ = static_cast<int>(index);
+    }
+    m.slots.pop_back();
+    c.slot_ = -1;
+    m.world.DestroyBody(body);
+
+    for (Collider* p : partners) m.setTouching(c, *p, false);
+    std::sort(partners.begin(), partners.end(), [](Collider* x, Collider* y) { return x->serial() < y->serial(); });
+    // Handlers below may disable or destroy anything, these colliders included.
+    std::vector<Ref<Collider>> others(partners.begin(), partners.end());
+    Ref<Collider> self(&c);
+    for (auto& r : others) {
+        Collider* me = self.get();
+        Collider* other = r.get();
+        if (!me) return;
+        if (other) deliverPair(false, *me, *other);
+    }
+}
+
+void Physics::refresh(Collider& c) {
+    if (Impl::Slot* s = impl_->slotOf(c)) impl_->follow(*s);
+}
+
+void Physics::step(float /*dt*/) {
+    Impl& m = *impl_;
+    if (m.stepping) {
+        log::error("physics: step called from a contact handler; ignored");
+        return;
+    }
+    m.stepping = true;
+    auto t0 = Clock::now();
+    for (auto& s : m.slots) m.follow(s);
+    auto t1 = Clock::now();
+    // Sensors are never solved or integrated, so of a world step only the contact update matters:
+    // pairs for the proxies moved above, then the overlap tests that report begin and end. Skipping
+    // the solver (an island and its timers for every body) saves a third of Box2D's time here.
+    auto& contacts = const_cast<b2ContactManager&>(m.world.GetContactManager());
+    m.collector.collecting = true;
+    contacts.FindNewContacts();
+    contacts.Collide();
+    m.collector.collecting = false;
+    auto t2 = Clock::now();
+
+    m.delivering.swap(m.collector.events);
+    m.collector.events.clear();
+    std::sort(m.delivering.begin(), m.delivering.end(), deliveredBefore);
+    int begins = 0, ends = 0;
+    for (const ContactEvent& e : m.delivering) {
+        Collider* a = e.first.get();
+        Collider* b = e.second.get();
+        if (!a || !b) continue;
+        if (e.begin) {
+            if (m.isTouching(*a, *b)) continue;
+            ++begins;
+            deliverPair(true, *a, *b);
+            a = e.first.get();
+            b = e.second.get();
+            if (a && b && a->slot_ >= 0 && b->slot_ >= 0 && !m.isTouching(*a, *b)) m.setTouching(*a, *b, true);
+        } else {
+            // Pairs already ended by a disable (or never counted) are not ended twice.
+            if (!m.isTouching(*a, *b)) continue;
+            ++ends;
+            m.setTouching(*a, *b, false);
+            deliverPair(false, *a, *b);
+        }
+    }
+    m.delivering.clear();
+    auto t3 = Clock::now();
+    m.stats = {msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3), begins, ends, m.world.GetContactCount()};
+    m.stepping = false;
+}
+
+namespace {
+
+struct FixtureGatherer : b2QueryCallback {
+    std::vector<Collider*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        if (Collider* c = colliderOf(f)) found.push_back(c);
+        return true;
+    }
+};
+
+struct ProxyGatherer {
+    const b2BroadPhase* broadPhase;
+    std::vector<Collider*> found;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        if (Collider* c = colliderOf(proxy->fixture)) found.push_back(c);
+        return input.maxFraction;
+    }
+};
+
+bool onLayer(const Collider& c, int layer) { return layer < 0 || c.gameObject().layer() == layer; }
+bool bySerial(const Collider* x, const Collider* y) { return x->serial() < y->serial(); }
+
+}  // namespace
+
+std::vector<Collider*> Physics::overlapPoint(Vec2 point, int layer) {
+    std::vector<Collider*> out;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return out;
+    FixtureGatherer g;
+    b2AABB box;
+    box.lowerBound.Set(point.x, point.y);
+    box.upperBound = box.lowerBound;
+    impl_->world.QueryAABB(&g, box);
+    // The broad phase pads every box and knows nothing of layers; decide exactly here.
+    for (Collider* c : g.found)
+        if (onLayer(*c, layer) && c->containsPoint(point)) out.push_back(c);
+    std::sort(out.begin(), out.end(), bySerial);
+    return out;
+}
+
+std::vector<RayHit> Physics::lineTest(Vec2 from, Vec2 to, int layer) {
+    std::vector<RayHit> hits;
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) return hits;
+    b2RayCastInput input;
+    input.p1.Set(from.x, from.y);
+    input.p2.Set(to.x, to.y);
+    input.maxFraction = 1;
+    if ((input.p2 - input.p1).LengthSquared() <= 0) {
+        for (Collider* c : overlapPoint(from, layer)) hits.push_back({c, from, 0});
+        return hits;
+    }
+    const b2BroadPhase& bp = impl_->world.GetContactManager().m_broadPhase;
+    ProxyGatherer g{&bp, {}};
+    // Box2D's own ray cast skips shapes that contain the start; the broad phase alone does not.
+    bp.RayCast(&g, input);
+    Vec2 d = to - from;
+    float length = d.length();
+    for (Collider* c : g.found) {
+        float t = 0;
+        if (!onLayer(*c, layer) || !c->placement().segmentEntry(from, to, t)) continue;
+        hits.push_back({c, from + d * t, t * length});
+    }
+    std::sort(hits.begin(), hits.end(), [](const RayHit& x, const RayHit& y) {
+        return x.distance != y.distance ? x.distance < y.distance : x.collider->serial() < y.collider->serial();
+    });
+    return hits;
+}
+
+std::vector<Collider*> Physics::touching(const Collider& c) const {
+    const Impl::Slot* s = impl_->slotOf(c);
+    if (!s) return {};
+    std::vector<Collider*> out = s->touching;
+    std::sort(out.begin(), out.end(), bySerial);
+    return out;
+}
+
+size_t Physics::bodyCount() const { return impl_->slots.size(); }
+
+const PhysicsStepStats& Physics::lastStepStats() const { return impl_->stats; }
+
+}  // namespace engine
