@@ -1,5 +1,7 @@
 #include "engine.h"
 
+#include <algorithm>
+
 #include "anim/animation.h"
 #include "audio/audio.h"
 #include "audio/mixer.h"
@@ -33,17 +35,17 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() { scene_->clear(); }
 
 Camera* Engine::mainCamera() {
-    Camera* first = nullptr;
-    Camera* tagged = nullptr;
-    scene_->forEachObject([&](GameObject& o) {
-        if (tagged || !o.activeInHierarchy()) return;
-        if (auto* c = o.getComponent<Camera>(); c && c->isActiveAndEnabled()) {
-            if (!first) first = c;
-            if (o.compareTag("MainCamera")) tagged = c;
-        }
-    });
-    return tagged ? tagged : first;
+    for (Camera* c : cameras_)
+        if (c->gameObject().compareTag("MainCamera")) return c;
+    return cameras_.empty() ? nullptr : cameras_.front();
 }
+
+void Engine::addCamera(Camera& c) {
+    auto at = std::find_if(cameras_.begin(), cameras_.end(), [&](Camera* x) { return x->serial() > c.serial(); });
+    if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.insert(at, &c);
+}
+
+void Engine::removeCamera(Camera& c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &c), cameras_.end()); }
 
 void Engine::loadScene(std::string name) { pendingScene_ = std::move(name); }
 

@@ -60,8 +60,11 @@ public:
     Ui& ui() { return *ui_; }
     Backend& backend() { return *backend_; }
 
-    // The camera tagged "MainCamera" (or the first camera), if any.
+    // The enabled camera tagged "MainCamera" (or else the first enabled one, in creation order), if any.
     Camera* mainCamera();
+    // Called by cameras as they are enabled and disabled.
+    void addCamera(Camera& c);
+    void removeCamera(Camera& c);
 
     // Scenes: a load asked for now happens at the start of the next frame.
     void loadScene(std::string name);
@@ -103,6 +106,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     std::vector<Component*> tickList_;
+    std::vector<Camera*> cameras_;  // enabled, in creation order
     uint64_t frame_ = 0;
     bool quitRequested_ = false;
 };

@@ -86,7 +86,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;          // onEnable delivered and not yet onDisable
-    bool destroyRequested_ = false;
+    bool destroyRequested_ = false;  // being torn down now
+    bool destroyPending_ = false;
 };
 
 }  // namespace engine

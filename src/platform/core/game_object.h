@@ -38,7 +38,8 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return hierarchyActive_; }
     void setActive(bool active);
-    bool destroyRequested() const { return destroyRequested_; }
+    // True from the moment its destruction is asked for (it is carried out at the end of the frame).
+    bool destroyRequested() const { return destroyPending_; }
 
     // Hierarchy.
     GameObject* parent() const { return parent_; }
@@ -100,7 +101,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool hierarchyActive_ = false;  // last applied activation state
-    bool destroyRequested_ = false;
+    bool destroyRequested_ = false;  // being torn down now
+    bool destroyPending_ = false;    // asked for; carried out at the end of the frame
     bool inScene_ = false;          // attached to the scene tree (roots or a parent)
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

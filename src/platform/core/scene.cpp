@@ -172,12 +172,14 @@ void Scene::destroy(GameObject* o, float delay) {
         engine_.time().after(*o, delay, [this, ref] { destroy(ref.get()); });
         return;
     }
-    if (o->destroyRequested_) return;
+    if (o->destroyPending_) return;
+    o->destroyPending_ = true;
     pendingDestroy_.emplace_back(o);
 }
 
 void Scene::destroy(Component* c) {
-    if (!c || c->destroyRequested_) return;
+    if (!c || c->destroyPending_) return;
+    c->destroyPending_ = true;
     pendingComponentDestroy_.emplace_back(c);
 }
 

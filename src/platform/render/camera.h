@@ -16,6 +16,9 @@ public:
 
     static void describe(TypeBuilder<Camera>& t);
 
+    void onEnable() override;
+    void onDisable() override;
+
     float aspect() const;
     float worldHeight() const { return orthographicSize * 2; }
     float worldWidth() const { return worldHeight() * aspect(); }

@@ -28,6 +28,9 @@ void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
 }
 
+void Camera::onEnable() { engine().addCamera(*this); }
+void Camera::onDisable() { engine().removeCamera(*this); }
+
 float Camera::aspect() const { return Input::kViewWidth / Input::kViewHeight; }
 
 Vec3 Camera::screenToWorld(Vec2 s) const {

@@ -1,5 +1,7 @@
 #include "ui/canvas.h"
 
+#include "ui/ui.h"
+
 #include "core/registry.h"
 #include "engine.h"
 #include "render/camera.h"
@@ -16,6 +18,9 @@ Camera* Canvas::camera() const {
     if (Camera* c = worldCamera.get()) return c;
     return engine().mainCamera();
 }
+
+void Canvas::onEnable() { engine().ui().addCanvas(*this); }
+void Canvas::onDisable() { engine().ui().removeCanvas(*this); }
 
 void Canvas::placeOnCamera() {
     Camera* cam = camera();

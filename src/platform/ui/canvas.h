@@ -30,6 +30,9 @@ public:
     }
     // Moves and scales the canvas object to its camera (nothing happens without a camera).
     void placeOnCamera();
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "ui/ui.h"
 
+#include <algorithm>
+
 #include "engine.h"
 #include "input/input.h"
 #include "render/camera.h"
@@ -59,13 +61,38 @@ void raycastTree(const GameObject& o, const Canvas* canvas, std::optional<Vec3> 
 
 }  // namespace
 
+void Ui::addCanvas(Canvas& c) {
+    if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+}
+
+void Ui::removeCanvas(Canvas& c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &c), canvases_.end()); }
+
+std::vector<Canvas*> Ui::rootCanvases() const {
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* c : canvases_) {
+        bool nested = false;
+        std::vector<int> key;
+        for (GameObject* o = &c->gameObject(); o; o = o->parent()) {
+            if (o != &c->gameObject() && o->getComponent<Canvas>()) nested = true;
+            key.push_back(o->siblingIndex());
+        }
+        if (nested) continue;
+        std::reverse(key.begin(), key.end());
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> out;
+    for (auto& [k, c] : keyed) out.push_back(c);
+    return out;
+}
+
 void Ui::layout() {
-    for (GameObject* r : engine_.scene().roots()) layoutTree(*r, Rect{}, false);
+    for (Canvas* c : rootCanvases()) layoutTree(c->gameObject(), Rect{}, false);
 }
 
 Graphic* Ui::raycast(Vec2 screen) const {
     Hit best;
-    for (GameObject* r : engine_.scene().roots()) raycastTree(*r, nullptr, std::nullopt, screen, best);
+    for (Canvas* c : rootCanvases()) raycastTree(c->gameObject(), nullptr, std::nullopt, screen, best);
     return best.graphic;
 }
 

@@ -4,6 +4,8 @@
 // positions are current for the rest of the frame. raycast() finds the topmost raycast-target graphic
 // under a view-pixel point: higher canvas sortingOrder first, then later in hierarchy order.
 // collectGui() runs the onGui hook of every active, enabled component in hierarchy order.
+// Only enabled canvases on active objects are laid out and hit; they register themselves, so a scene
+// without UI costs nothing here.
 #pragma once
 
 #include <optional>
@@ -17,6 +19,7 @@ namespace engine {
 class Engine;
 class GameObject;
 class Graphic;
+class Canvas;
 
 class Ui {
 public:
@@ -32,8 +35,15 @@ public:
     // camera); empty without a camera.
     std::optional<Vec2> screenToLocal(const GameObject& object, Vec2 screen) const;
 
+    // Called by canvases as they are enabled and disabled.
+    void addCanvas(Canvas& c);
+    void removeCanvas(Canvas& c);
+
 private:
+    // The outermost enabled canvases, in hierarchy order.
+    std::vector<Canvas*> rootCanvases() const;
     Engine& engine_;
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace engine
