@@ -7,6 +7,7 @@
 
 #include "app/asset_lint.h"
 #include "app/automation.h"
+#include "app/game_commands.h"
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
 #include "app/window_loop.h"
@@ -99,6 +100,7 @@ int run(const Options& o) {
             return 2;
         }
         ScriptRunner runner(e, *headless);
+        addGameCommands(runner);
         if (!runner.run(*text, o.script)) {
             std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
             return 3;

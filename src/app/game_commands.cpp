@@ -1,0 +1,189 @@
+#include "app/game_commands.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/automation.h"
+#include "cards_sun/sun_number.h"
+#include "core/registry.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "level_play/difficulty.h"
+#include "level_play/game_management.h"
+#include "level_play/move_camera.h"
+#include "level_play/ui_management.h"
+
+namespace app {
+
+namespace {
+
+using Args = std::vector<std::string>;
+using game::GameManagement;
+
+enum class Outcome { Running, Win, Loss };
+
+const char* outcomeName(Outcome o) {
+    switch (o) {
+        case Outcome::Win: return "win";
+        case Outcome::Loss: return "loss";
+        default: return "running";
+    }
+}
+
+template <class T>
+T* componentOn(engine::Engine& e, const char* objectName) {
+    engine::GameObject* o = e.scene().find(objectName);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+GameManagement* gameManager(engine::Engine& e) { return componentOn<GameManagement>(e, "Game Management"); }
+
+Outcome outcomeOf(const GameManagement& gm) {
+    if (gm.lost()) return Outcome::Loss;
+    if (gm.won()) return Outcome::Win;
+    return Outcome::Running;
+}
+
+bool parseInt(const std::string& word, int& out) {
+    double d;
+    if (!parseNumber(word, d) || d != std::floor(d) || std::fabs(d) > 1e9) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+std::string secondsText(double s) {
+    std::ostringstream out;
+    out << s;
+    return out.str();
+}
+
+bool parseTimeout(const Args& a, size_t at, double fallback, double& out, std::string& err) {
+    out = fallback;
+    if (a.size() <= at) return true;
+    if (!parseNumber(a[at], out) || out < 0) return err = "until: not a number of seconds: " + a[at], false;
+    return true;
+}
+
+// The level's outcome, printed once the runner (which holds this through its commands) is gone.
+class ResultReport {
+public:
+    explicit ResultReport(engine::Engine& e) : engine_(e) {}
+    ResultReport(const ResultReport&) = delete;
+    ResultReport& operator=(const ResultReport&) = delete;
+    ~ResultReport() {
+        GameManagement* gm = gameManager(engine_);
+        Outcome o = gm ? outcomeOf(*gm) : last_;
+        std::printf("result: %s, game time: %.3f\n", outcomeName(o), engine_.time().time());
+        std::fflush(stdout);
+    }
+    // What an `until` command saw, for when the level has been left by the end of the run.
+    void saw(Outcome o) { last_ = o; }
+
+private:
+    engine::Engine& engine_;
+    Outcome last_ = Outcome::Running;
+};
+
+bool levelCommand(ScriptRunner& r, ResultReport& report, const Args& a, std::string& err) {
+    if (a.size() != 1) return err = "usage: level N", false;
+    int n;
+    if (!parseInt(a[0], n)) return err = "level: not a level number: " + a[0], false;
+    engine::Registry& reg = r.engine().registry();
+    const engine::TypeInfo* script = reg.find(game::LevelController::scriptName(n));
+    if (!script || !script->isA(reg.find("LevelController"))) return err = "level: there is no level " + a[0], false;
+    GameManagement::level = n;
+    r.engine().time().setTimeScale(1);
+    r.engine().loadScene("GameScene");
+    report.saw(Outcome::Running);
+    r.runFrames(1);
+    if (r.engine().sceneName() != "GameScene" || !gameManager(r.engine()))
+        return err = "level: \"GameScene\" did not start", false;
+    return true;
+}
+
+bool difficultyCommand(const Args& a, std::string& err) {
+    if (a.size() != 1) return err = "usage: difficulty D", false;
+    int d;
+    if (!parseInt(a[0], d) || d < game::Difficulty::kMin || d > game::Difficulty::kMax)
+        return err = "difficulty: not a difficulty from 1 to 5: " + a[0], false;
+    game::Difficulty::chosen = d;
+    return true;
+}
+
+bool sunCommand(ScriptRunner& r, const Args& a, std::string& err) {
+    if (a.size() != 1) return err = "usage: sun N", false;
+    int n;
+    if (!parseInt(a[0], n) || n < 0) return err = "sun: not an amount of sun: " + a[0], false;
+    auto* counter = componentOn<game::SunNumber>(r.engine(), "Sun Text");
+    if (!counter) return err = "sun: no sun counter (\"Sun Text\") in this scene", false;
+    counter->addSun(n - game::SunNumber::nowSun);
+    return true;
+}
+
+// Begins the fight the way the card phase's end would, with no card selection screen to confirm.
+void beginFight(engine::Engine& e, GameManagement& gm) {
+    gm.awakeAll();
+    if (auto* pan = componentOn<game::moveCamera>(e, "Main Camera")) {
+        pan->setEnabled(true);
+        pan->moveleft = true;
+    }
+}
+
+bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
+    double timeout;
+    if (!parseTimeout(a, 1, 30, timeout, err)) return false;
+    long frames = std::lround(timeout / engine::Engine::kFixedStep);
+    for (long i = 0;; ++i) {
+        GameManagement* gm = gameManager(r.engine());
+        if (!gm) return err = "until fight: no level is running", false;
+        if (gm->fightBegun()) return true;
+        auto* ui = componentOn<game::UIManagement>(r.engine(), "UI Management");
+        if (ui && ui->cardPhaseOpen()) {
+            beginFight(r.engine(), *gm);
+            return true;
+        }
+        if (i >= frames) return err = "until fight: the fight did not begin within " + secondsText(timeout) + " s", false;
+        r.runFrames(1);
+    }
+}
+
+bool untilEnd(ScriptRunner& r, ResultReport& report, Outcome wanted, const Args& a, std::string& err) {
+    double timeout;
+    if (!parseTimeout(a, 1, 600, timeout, err)) return false;
+    const std::string what = std::string("until ") + outcomeName(wanted);
+    long frames = std::lround(timeout / engine::Engine::kFixedStep);
+    for (long i = 0;; ++i) {
+        GameManagement* gm = gameManager(r.engine());
+        if (!gm) return err = what + ": no level is running", false;
+        Outcome now = outcomeOf(*gm);
+        report.saw(now);
+        if (now == wanted) return true;
+        if (now != Outcome::Running) return err = what + ": the level ended in a " + outcomeName(now), false;
+        if (i >= frames) return err = what + ": still running after " + secondsText(timeout) + " s", false;
+        r.runFrames(1);
+    }
+}
+
+}  // namespace
+
+void addGameCommands(ScriptRunner& runner) {
+    auto report = std::make_shared<ResultReport>(runner.engine());
+    runner.addCommand("level", [report](ScriptRunner& r, const Args& a, std::string& err) {
+        return levelCommand(r, *report, a, err);
+    });
+    runner.addCommand("difficulty", [](ScriptRunner&, const Args& a, std::string& err) { return difficultyCommand(a, err); });
+    runner.addCommand("sun", [](ScriptRunner& r, const Args& a, std::string& err) { return sunCommand(r, a, err); });
+    runner.addCommand("until", [report](ScriptRunner& r, const Args& a, std::string& err) {
+        if (a.empty() || a.size() > 2) return err = "usage: until fight|win|loss [TIMEOUT]", false;
+        if (a[0] == "fight") return untilFight(r, a, err);
+        if (a[0] == "win") return untilEnd(r, *report, Outcome::Win, a, err);
+        if (a[0] == "loss") return untilEnd(r, *report, Outcome::Loss, a, err);
+        return err = "until: unknown state \"" + a[0] + "\" (fight, win or loss)", false;
+    });
+}
+
+}  // namespace app

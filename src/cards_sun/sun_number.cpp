@@ -1,0 +1,57 @@
+#include "cards_sun/sun_number.h"
+
+#include <charconv>
+#include <string>
+
+#include "core/registry.h"
+#include "io/log.h"
+#include "ui/text.h"
+
+namespace game {
+
+int SunNumber::nowSun = 0;
+
+void SunNumber::describe(engine::TypeBuilder<SunNumber>& t) {
+    t.field("myText", &SunNumber::myText)
+        .method("addSun", static_cast<void (SunNumber::*)(int)>(&SunNumber::addSun))
+        .method("subSun", &SunNumber::subSun);
+}
+
+void SunNumber::start() {
+    myText = getComponent<engine::Text>();
+    if (!myText) {
+        engine::log::error("SunNumber on \"{}\": no Text to read the starting sun from", gameObject().name());
+        return;
+    }
+    const std::string& s = myText->text;
+    int value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) {
+        engine::log::error("SunNumber: \"{}\" is not a number of sun; starting with 0", s);
+        value = 0;
+    }
+    nowSun = value;
+}
+
+void SunNumber::addSun(int n) {
+    nowSun += n;
+    show();
+}
+
+void SunNumber::addSun(int n, bool /*flag*/) {
+    nowSun += n;
+    show();
+}
+
+void SunNumber::subSun(int n) {
+    if (nowSun < n) return;
+    nowSun -= n;
+    show();
+}
+
+void SunNumber::show() {
+    engine::Text* t = myText ? myText.get() : getComponent<engine::Text>();
+    if (t) t->setText(std::to_string(nowSun));
+}
+
+}  // namespace game

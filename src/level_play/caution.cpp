@@ -1,0 +1,13 @@
+#include "level_play/caution.h"
+
+#include "core/registry.h"
+
+namespace game {
+
+void Caution::describe(engine::TypeBuilder<Caution>& t) { t.method("close", &Caution::close); }
+
+void Caution::close() {
+    if (gameObject().activeSelf()) gameObject().setActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,194 @@
+#include "level_play/game_management.h"
+
+#include "audio/audio_source.h"
+#include "core/registry.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "input/input.h"
+#include "io/log.h"
+#include "level_play/bg_music_control.h"
+#include "level_play/end_menu.h"
+#include "level_play/lawn_mower.h"
+#include "level_play/move_camera.h"
+#include "level_play/ui_management.h"
+#include "render/sprite.h"
+#include "ui/text.h"
+
+namespace game {
+
+float GameManagement::audioVolume = 1.0f;
+float GameManagement::levelVolume = 3.0f;
+int GameManagement::level = 0;
+LevelData GameManagement::levelData;
+
+namespace {
+
+template <class T>
+T* componentOf(const engine::Ref<engine::GameObject>& o) {
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void GameManagement::describe(engine::TypeBuilder<GameManagement>& t) {
+    t.field("levelController", &GameManagement::levelController)
+        .field("awakeList", &GameManagement::awakeList)
+        .field("endMenuPanel", &GameManagement::endMenuPanel)
+        .field("background", &GameManagement::background)
+        .field("zombieManagement", &GameManagement::zombieManagement)
+        .field("uiManagement", &GameManagement::uiManagement)
+        .field("pausePanel", &GameManagement::pausePanel)
+        .field("moveCamera", &GameManagement::moveCamera)
+        .field("motionLeft", &GameManagement::motionLeft)
+        .field("Caution", &GameManagement::Caution)
+        .method("caution", static_cast<void (GameManagement::*)(const std::string&)>(&GameManagement::caution))
+        .method("awakeAll", &GameManagement::awakeAll)
+        .method("gamePause", &GameManagement::gamePause)
+        .method("gameContinue", &GameManagement::gameContinue)
+        .method("ExitButton", &GameManagement::ExitButton)
+        .method("gameOver", &GameManagement::gameOver)
+        .method("win", &GameManagement::win);
+}
+
+void GameManagement::awake() {
+    if (!createLevelScript()) return;
+    showBackground();
+    createPlantingLayout();
+    if (auto* ui = componentOf<UIManagement>(uiManagement)) ui->initUI();
+    else engine::log::error("GameManagement: no UIManagement on its uiManagement object");
+    if (auto* pan = componentOf<game::moveCamera>(moveCamera)) {
+        pan->setEnabled(true);
+        pan->moveright = true;
+    } else {
+        engine::log::error("GameManagement: no moveCamera on its camera");
+    }
+    if (auto* music = componentOf<BGMusicControl>(background)) music->changeMusic("Music_SelectCard");
+    else engine::log::error("GameManagement: no BGMusicControl on its background");
+}
+
+bool GameManagement::createLevelScript() {
+    std::string name = LevelController::scriptName(level);
+    const engine::TypeInfo* type = engine().registry().find(name);
+    const engine::TypeInfo* base = engine().registry().find("LevelController");
+    if (!type || !type->isA(base)) {
+        engine::log::error("GameManagement: level {} has no script \"{}\"; the level cannot start", level, name);
+        return false;
+    }
+    levelController = static_cast<LevelController*>(gameObject().addComponent(name));
+    if (!levelController) return false;
+    levelController->init();
+    return true;
+}
+
+void GameManagement::showBackground() {
+    auto* sprite = componentOf<engine::Sprite>(background);
+    if (!sprite) {
+        engine::log::error("GameManagement: the background has no Sprite");
+        return;
+    }
+    sprite->setPicture("Sprites/Background/Background" + levelData.mapSuffix);
+}
+
+void GameManagement::createPlantingLayout() {
+    std::string path = "Prefabs/PlantingManagement/PlantingManagement" + levelData.plantingManagementSuffix;
+    engine::GameObject* layout = engine().instantiate(path, {0, 0, 0}, {});
+    if (!layout) {
+        engine::log::error("GameManagement: no planting layout \"{}\"; the lawn takes no plants", path);
+        return;
+    }
+    layout->setName("Planting Management");
+}
+
+void GameManagement::update() {
+    const engine::Input& in = engine().input();
+    if (in.keyDown("Escape")) engine().loadScene("Menu");
+    else if (in.keyDown("Space")) gamePause();
+}
+
+void GameManagement::caution(const std::string& text) { caution(text, kDefaultCautionSeconds); }
+
+void GameManagement::caution(const std::string& text, float seconds) {
+    engine::GameObject* panel = Caution.get();
+    if (!panel) {
+        engine::log::error("GameManagement: no caution panel to show \"{}\"", text);
+        return;
+    }
+    auto* label = panel->child(0) ? panel->child(0)->getComponent<engine::Text>() : nullptr;
+    if (label) label->setText(text);
+    else engine::log::error("GameManagement: the caution panel's first child has no Text");
+    panel->setActive(true);
+    startRoutine(CloseCautionAfterDelay(seconds));
+}
+
+engine::Routine GameManagement::CloseCautionAfterDelay(float delay) {
+    co_await engine::wait(delay);
+    if (Caution) Caution->setActive(false);
+}
+
+void GameManagement::awakeAll() {
+    if (fightBegun_) {
+        engine::log::warn("GameManagement: the fight has begun already");
+        return;
+    }
+    fightBegun_ = true;
+    if (motionLeft) motionLeft->setActive(true);
+    if (levelData.mower) placeMowers();
+    for (auto& o : awakeList)
+        if (o) o->setActive(true);
+    activateWaves();
+    if (levelController) levelController->activate();
+}
+
+void GameManagement::placeMowers() {
+    engine::GameObject* parent = gameObject().scene().find("Mowers");
+    if (!parent) engine::log::error("GameManagement: no \"Mowers\" to hold the lawn mowers");
+    for (size_t row = 0; row < levelData.zombieInitPosY.size(); ++row) {
+        engine::Vec3 at{kMowerX, levelData.zombieInitPosY[row], 0};
+        engine::GameObject* mower = engine().instantiate("Prefabs/UI/Effect/LawnMower", at, {}, parent);
+        if (!mower) return;
+        if (auto* m = mower->getComponent<LawnMower>()) m->row = static_cast<int>(row);
+    }
+}
+
+// FIXME: a direct call of ZombieManagement::activate() once the wave controller exists.
+void GameManagement::activateWaves() {
+    if (zombieManagement)
+        for (auto& c : zombieManagement->components())
+            if (c->hasMethod("activate")) {
+                c->call("activate");
+                return;
+            }
+    engine::log::warn("GameManagement: no wave controller on \"Zombie Management\"; no zombies will come");
+}
+
+void GameManagement::gamePause() {
+    engine().time().setTimeScale(0);
+    if (pausePanel) pausePanel->setActive(true);
+    if (auto* music = componentOf<engine::AudioSource>(background)) music->pause();
+}
+
+void GameManagement::gameContinue() {
+    engine().time().setTimeScale(1);
+    if (pausePanel) pausePanel->setActive(false);
+    if (auto* music = componentOf<engine::AudioSource>(background)) music->unPause();
+}
+
+void GameManagement::ExitButton() {
+    gameObject().setActive(false);
+    engine().loadScene("Menu");
+}
+
+void GameManagement::gameOver() {
+    if (lost_) return;
+    lost_ = true;
+    if (auto* end = componentOf<EndMenu>(endMenuPanel)) end->gameOver();
+    else engine::log::error("GameManagement: no EndMenu on its end panel");
+}
+
+void GameManagement::win() {
+    won_ = true;
+    if (auto* end = componentOf<EndMenu>(endMenuPanel)) end->win();
+    else engine::log::error("GameManagement: no EndMenu on its end panel");
+}
+
+}  // namespace game

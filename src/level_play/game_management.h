@@ -1,0 +1,83 @@
+// GameManagement: the controller of the game scene, on the scene object "Game Management".
+// Guarantees:
+//  - Its creation hook turns GameManagement::level into a running card phase, in this order: the level
+//    script "Level" + level + "Controller" is created on this object and publishes the level's record;
+//    the background shows the level's lawn; the planting layout is created as "Planting Management";
+//    the level interface shows the name and schedules the card phase; the camera pans right; the
+//    card-phase music plays. The components it calls need not have run their own creation hooks.
+//  - awakeAll() begins the fight once; later calls do nothing.
+//  - gameOver() stops time and shows the loss panel once, however many zombies arrive.
+//  - win() marks the level passed at once and shows the win panel 5 s of game time later.
+//  - Escape loads "Menu" at once; Space pauses (there is no key to resume). Leaving keeps the time scale.
+//  - Every caution starts its own closing routine and none is cancelled: the panel closes when the
+//    first pending one ends, even if a later text is showing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/component.h"
+#include "level_play/level_controller.h"
+#include "level_play/level_data.h"
+#include "time/routine.h"
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
+namespace game {
+
+class GameManagement : public engine::Component {
+public:
+    static constexpr float kDefaultCautionSeconds = 5;
+    static constexpr float kMowerX = -3.2f;
+
+    // Carried from scene to scene.
+    static float audioVolume;      // music volume 0..1
+    static float levelVolume;      // informational; the difficulty lives with the wave controller
+    static int level;              // the level to play, set before "GameScene" is loaded
+    static LevelData levelData;    // the current level's record, published by its script
+
+    engine::Ref<LevelController> levelController;
+    std::vector<engine::Ref<engine::GameObject>> awakeList;  // inactive until the fight begins, in order
+    engine::Ref<engine::GameObject> endMenuPanel;     // carries EndMenu
+    engine::Ref<engine::GameObject> background;       // lawn picture, BGMusicControl and the music source
+    engine::Ref<engine::GameObject> zombieManagement; // the wave controller's object
+    engine::Ref<engine::GameObject> uiManagement;     // carries UIManagement
+    engine::Ref<engine::GameObject> pausePanel;
+    engine::Ref<engine::GameObject> moveCamera;       // the camera, carrying the moveCamera component
+    engine::Ref<engine::GameObject> motionLeft;       // a panel kept inactive until the fight begins
+    engine::Ref<engine::GameObject> Caution;          // caution panel; its first child has the Text
+
+    static void describe(engine::TypeBuilder<GameManagement>& t);
+
+    void awake() override;
+    void update() override;
+
+    void caution(const std::string& text);
+    void caution(const std::string& text, float seconds);
+    void awakeAll();
+    void gamePause();
+    void gameContinue();
+    void ExitButton();
+    void gameOver();
+    void win();
+
+    bool fightBegun() const { return fightBegun_; }
+    bool lost() const { return lost_; }
+    bool won() const { return won_; }
+
+private:
+    bool createLevelScript();
+    void showBackground();
+    void createPlantingLayout();
+    void placeMowers();
+    void activateWaves();
+    engine::Routine CloseCautionAfterDelay(float delay);
+
+    bool fightBegun_ = false;
+    bool lost_ = false;
+    bool won_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "level_play/register.h"
+
+#include "cards_sun/sun_number.h"
+#include "core/registry.h"
+#include "level_play/bg_music_control.h"
+#include "level_play/caution.h"
+#include "level_play/end_menu.h"
+#include "level_play/game_management.h"
+#include "level_play/lawn_mower.h"
+#include "level_play/level_launcher.h"
+#include "level_play/level_scripts.h"
+#include "level_play/move_camera.h"
+#include "level_play/ui_management.h"
+
+namespace game {
+
+void registerLevelPlay(engine::Registry& r) {
+    registerLevelScripts(r);
+    r.add<GameManagement>("GameManagement");
+    r.add<moveCamera>("moveCamera");
+    r.add<EndMenu>("EndMenu");
+    r.add<win>("win");
+    r.add<Caution>("Caution");
+    r.add<UIManagement>("UIManagement");
+    r.add<BGMusicControl>("BGMusicControl");
+    r.add<LawnMower>("LawnMower");
+    r.add<LevelLauncher>("LevelLauncher");
+    // FIXME: moves to the cards-and-sun registration when that subsystem has one.
+    r.add<SunNumber>("SunNumber");
+}
+
+}  // namespace game

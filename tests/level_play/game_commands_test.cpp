@@ -1,0 +1,132 @@
+// The game's automation commands, run through a ScriptRunner on the real game.
+#include "app/game_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/automation.h"
+#include "cards_sun/sun_number.h"
+#include "level_play/difficulty.h"
+#include "level_play/game_harness.h"
+#include "ui/text.h"
+
+namespace {
+
+using game::GameManagement;
+using testsupport::GameHarness;
+
+struct ScriptedGame {
+    GameHarness g;
+    std::unique_ptr<app::ScriptRunner> runner;
+    std::string endTime;  // the game time when finish() was called, as the result line prints it
+    ScriptedGame() {
+        g.engine().loadSceneNow("Menu");
+        runner = std::make_unique<app::ScriptRunner>(g.engine(), g.backend());
+        app::addGameCommands(*runner);
+    }
+    ~ScriptedGame() {
+        if (runner) finish();
+    }
+    // The line the runner prints when it goes away.
+    std::string finish() {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.3f\n", g.engine().time().time());
+        endTime = expected;
+        testing::internal::CaptureStdout();
+        runner.reset();
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
+    ScriptedGame r;
+    struct Restore {
+        ~Restore() { game::Difficulty::chosen = 3; }
+    } restore;
+    ASSERT_TRUE(r.runner->run("difficulty 5\nlevel 2\nsun 725\nuntil fight\nwait 0.5\n")) << r.runner->error();
+    EXPECT_EQ(game::Difficulty::chosen, 5);
+    EXPECT_EQ(r.g.engine().sceneName(), "GameScene");
+    EXPECT_EQ(GameManagement::level, 2);
+    EXPECT_EQ(GameManagement::levelData.levelName, "关卡1-3");
+    EXPECT_EQ(game::SunNumber::nowSun, 725);
+    EXPECT_EQ(r.g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text").text, "725");
+    EXPECT_TRUE(r.g.gm().fightBegun());
+    EXPECT_NEAR(r.g.engine().time().time(), 1.5, 0.05) << "the fight begins when the card phase opens, 1 s in";
+    EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "and the camera is back on the lawn";
+    EXPECT_EQ(r.g.at("Mowers").childCount(), 5u);
+}
+
+TEST(GameCommands, BadArgumentsStopTheRunWithAClearError) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"level 3000\n", "script:1: level: there is no level 3000"},
+        {"level one\n", "script:1: level: not a level number: one"},
+        {"level\n", "script:1: usage: level N"},
+        {"difficulty 6\n", "script:1: difficulty: not a difficulty from 1 to 5: 6"},
+        {"sun 10\n", "script:1: sun: no sun counter (\"Sun Text\") in this scene"},
+        {"level 0\nsun -5\n", "script:2: sun: not an amount of sun: -5"},
+        {"until fight\n", "script:1: until fight: no level is running"},
+        {"level 0\nuntil dawn\n", "script:2: until: unknown state \"dawn\" (fight, win or loss)"},
+        {"level 0\nuntil win soon\n", "script:2: until: not a number of seconds: soon"},
+        {"level 0\nuntil fight 0.5\n", "script:2: until fight: the fight did not begin within 0.5 s"},
+        {"level 0\nuntil win 2\n", "script:2: until win: still running after 2 s"},
+    };
+    for (const Case& c : cases) {
+        ScriptedGame r;
+        EXPECT_FALSE(r.runner->run(c.script)) << c.script;
+        EXPECT_EQ(r.runner->error(), c.message);
+    }
+}
+
+TEST(GameCommands, UntilStopsAtTheEndingAndTheResultLineNamesIt) {
+    {
+        ScriptedGame r;
+        ASSERT_TRUE(r.runner->run("level 1\nuntil fight\n")) << r.runner->error();
+        r.g.gm().invoke("gameOver", 2);
+        double fightAt = r.g.engine().time().time();
+        ASSERT_TRUE(r.runner->run("until loss 10\n")) << r.runner->error();
+        EXPECT_NEAR(r.g.engine().time().time(), fightAt + 2, 0.02) << "stopped when the level was lost";
+        std::string line = r.finish();
+        EXPECT_EQ(line, "result: loss, game time: " + r.endTime);
+    }
+    {
+        ScriptedGame r;
+        ASSERT_TRUE(r.runner->run("level 1\nuntil fight\n")) << r.runner->error();
+        r.g.gm().invoke("win", 1);
+        EXPECT_FALSE(r.runner->run("until loss 10\n"));
+        EXPECT_EQ(r.runner->error(), "script:1: until loss: the level ended in a win");
+        // Leaving the level afterwards still reports what the level came to.
+        ASSERT_TRUE(r.runner->run("key Escape\n")) << r.runner->error();
+        std::string line = r.finish();
+        EXPECT_EQ(line, "result: win, game time: " + r.endTime);
+    }
+    {
+        ScriptedGame r;
+        ASSERT_TRUE(r.runner->run("level 1\nwait 1\n")) << r.runner->error();
+        std::string line = r.finish();
+        EXPECT_EQ(line, "result: running, game time: " + r.endTime);
+    }
+}
+
+TEST(GameCommands, TheProgramPrintsTheResultOfAScriptRun) {
+    auto script = std::filesystem::temp_directory_path() / "rootstock_level_script.txt";
+    std::ofstream(script) << "level 0\nuntil fight\nwait 1\n";
+    std::string cmd = std::string(ROOTSTOCK_BINARY) + " --headless --script " + script.string() + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int status = pclose(p);
+    std::filesystem::remove(script);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(out.find("result: running, game time: "), std::string::npos) << out;
+}
+
+}  // namespace

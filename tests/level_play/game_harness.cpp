@@ -1,0 +1,47 @@
+#include "level_play/game_harness.h"
+
+#include "app/game_registration.h"
+#include "input/input.h"
+
+namespace testsupport {
+
+GameHarness::GameHarness(uint64_t seed) {
+    auto b = std::make_unique<engine::HeadlessBackend>();
+    backend_ = b.get();
+    engine::EngineOptions o;
+    o.seed = seed;
+    o.backend = std::move(b);
+    engine_ = std::make_unique<engine::Engine>(std::move(o));
+    game::registerGame(engine_->registry());
+}
+
+bool GameHarness::startLevel(int level) {
+    game::GameManagement::level = level;
+    engine_->time().setTimeScale(1);
+    engine_->loadScene("GameScene");
+    engine_->runFrames(1);
+    return engine_->sceneName() == "GameScene" && scene().find("Game Management");
+}
+
+void GameHarness::press(const std::string& key) {
+    backend_->queue({engine::InputEvent::Type::KeyDown, {}, 0, key}, 0);
+    backend_->queue({engine::InputEvent::Type::KeyUp, {}, 0, key}, 1);
+    engine_->runFrames(2);
+}
+
+game::GameManagement& GameHarness::gm() { return component<game::GameManagement>("Game Management"); }
+
+engine::GameObject& GameHarness::at(const std::string& path) {
+    engine::GameObject* o = scene().findPath(path);
+    if (!o) throw std::runtime_error("no object " + path);
+    return *o;
+}
+
+std::vector<std::string> GameHarness::playedClips() const {
+    std::vector<std::string> out;
+    for (const auto& r : backend_->recordingMixer().records())
+        if (r.action == "play" || r.action == "oneshot") out.push_back(r.clip);
+    return out;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,51 @@
+// GameHarness: the real game, headless, on the shipped assets: start a level's "GameScene", step
+// frames, press keys, and read objects, the published record and the sounds that played.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "audio/mixer.h"
+#include "backend/headless/headless_backend.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "level_play/game_management.h"
+
+namespace testsupport {
+
+class GameHarness {
+public:
+    explicit GameHarness(uint64_t seed = 1);
+
+    engine::Engine& engine() { return *engine_; }
+    engine::HeadlessBackend& backend() { return *backend_; }
+    engine::Scene& scene() { return engine_->scene(); }
+
+    // Sets GameManagement::level, loads "GameScene" and runs its first frame; false if it did not start.
+    bool startLevel(int level);
+    void seconds(double s) { engine_->runSeconds(s); }
+    void frames(int n) { engine_->runFrames(n); }
+    // Key down and up over two frames, as a player would press it.
+    void press(const std::string& key);
+
+    game::GameManagement& gm();
+    // An object by path from a root, active or not; throws (failing the test) when it is missing.
+    engine::GameObject& at(const std::string& path);
+    template <class T>
+    T& component(const std::string& path) {
+        T* c = at(path).getComponent<T>();
+        if (!c) throw std::runtime_error("no such component on " + path);
+        return *c;
+    }
+
+    // The clips played ("play" or "oneshot") so far, in order.
+    std::vector<std::string> playedClips() const;
+
+private:
+    engine::HeadlessBackend* backend_ = nullptr;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,272 @@
+// The game manager in the real game scene: creation, the camera pan, keys, cautions, loss, win and
+// the beginning of the fight.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "audio/audio_source.h"
+#include "core/registry.h"
+#include "io/log.h"
+#include "level_play/end_menu.h"
+#include "level_play/game_harness.h"
+#include "level_play/move_camera.h"
+#include "level_play/ui_management.h"
+#include "menu/level_manager.h"
+#include "render/sprite.h"
+#include "resources/instantiate.h"
+#include "resources/resources.h"
+#include "ui/button.h"
+#include "ui/text.h"
+
+namespace {
+
+using game::GameManagement;
+using testsupport::GameHarness;
+
+long count(const std::vector<std::string>& v, const std::string& x) { return std::count(v.begin(), v.end(), x); }
+
+// Builds the game scene with its root objects in another order.
+void loadGameSceneReordered(GameHarness& g, bool managerFirst) {
+    engine::Json j = *g.engine().resources().loadJson(engine::AssetKind::Scene, "Scenes/GameScene");
+    auto& objects = j["objects"];
+    if (managerFirst) std::rotate(objects.begin(), objects.end() - 1, objects.end());
+    g.scene().clear();
+    ASSERT_TRUE(engine::buildScene(g.engine(), j, "Scenes/GameScene"));
+    g.frames(1);
+}
+
+TEST(GameManagement, CreationSetsUpTheCardPhaseFromTheNewRecordWhateverTheSceneOrder) {
+    for (bool managerFirst : {false, true}) {
+        SCOPED_TRACE(managerFirst ? "manager first" : "manager last");
+        GameHarness g;
+        ASSERT_TRUE(g.startLevel(1));  // a different record is published before
+        GameManagement::level = 0;
+        g.backend().recordingMixer().clear();
+        loadGameSceneReordered(g, managerFirst);
+
+        EXPECT_EQ(g.gm().levelController->typeName(), "Level0Controller");
+        EXPECT_EQ(g.component<engine::Sprite>("Background").picture.path, "Sprites/Background/Background_One");
+        engine::GameObject* layout = g.scene().find("Planting Management");
+        ASSERT_TRUE(layout) << "the layout \"Prefabs/PlantingManagement/PlantingManagement_One\" is missing";
+        EXPECT_EQ(layout->position(), (engine::Vec3{0, 0, 0}));
+        EXPECT_EQ(g.component<engine::Text>("BottomCanvas/Level Name").text, "关卡1-1");
+        auto& ui = g.component<game::UIManagement>("UI Management");
+        EXPECT_TRUE(ui.isInvoking("SelectCardInit"));
+        EXPECT_GT(g.at("Main Camera").position().x, 0.95f) << "the camera pans right";
+        auto& music = g.component<engine::AudioSource>("Background");
+        EXPECT_EQ(music.clip.path, "Sounds/Background/Music_SelectCard");
+        EXPECT_TRUE(music.loop);
+        EXPECT_EQ(count(g.playedClips(), "Sounds/Background/Music_SelectCard"), 1);
+
+        g.seconds(1);
+        EXPECT_TRUE(ui.cardPhaseOpen());
+        EXPECT_TRUE(g.at("TopCanvas/MotionPanel-top/Seed Bank/Card Group").activeSelf());
+    }
+}
+
+TEST(GameManagement, CameraPansRightToItsStopAndBackToTheLawnUnderEitherName) {
+    GameHarness g;
+    ASSERT_TRUE(g.startLevel(2));
+    engine::GameObject& cam = g.at("Main Camera");
+    auto& right = g.component<game::moveCamera>("Main Camera");
+    g.seconds(0.2);
+    EXPECT_NEAR(cam.position().x, 0.95f + 4 * 0.2f, 0.07f);
+    g.seconds(0.3);
+    EXPECT_FLOAT_EQ(cam.position().x, 2.35f);
+    EXPECT_FALSE(right.moveright);
+    EXPECT_FALSE(right.enabled());
+
+    // The card selection names the camera "Camera" or "Main Camera"; both pan it back.
+    for (const char* name : {"Camera", "Main Camera"}) {
+        SCOPED_TRACE(name);
+        cam.setPosition({2.35f, 0, -10});
+        engine::GameObject* o = g.scene().find(name);
+        ASSERT_TRUE(o);
+        auto* pan = o->getComponent<game::moveCamera>();
+        ASSERT_TRUE(pan);
+        pan->setEnabled(true);
+        pan->moveleft = true;
+        g.seconds(0.5);
+        EXPECT_FLOAT_EQ(cam.position().x, 0.95f);
+        EXPECT_EQ(cam.position().y, 0);
+        EXPECT_EQ(cam.position().z, -10);
+        EXPECT_FALSE(pan->moveleft);
+        EXPECT_FALSE(pan->enabled());
+    }
+}
+
+TEST(GameManagement, SpacePausesOnlyAndEscapeLeavesWithTimeStillStopped) {
+    GameHarness g;
+    ASSERT_TRUE(g.startLevel(2));
+    g.seconds(0.5);
+    g.press("Space");
+    EXPECT_EQ(g.engine().time().timeScale(), 0);
+    EXPECT_TRUE(g.at("PanelCanvas/Pause Panel").activeSelf());
+    EXPECT_TRUE(g.component<engine::AudioSource>("Background").isPaused());
+    double pausedAt = g.engine().time().time();
+
+    g.press("Space");
+    g.seconds(1);
+    EXPECT_EQ(g.engine().time().timeScale(), 0) << "Space does not resume";
+    EXPECT_TRUE(g.at("PanelCanvas/Pause Panel").activeSelf());
+    EXPECT_EQ(g.engine().time().time(), pausedAt);
+
+    g.gm().gameContinue();
+    EXPECT_EQ(g.engine().time().timeScale(), 1);
+    EXPECT_FALSE(g.at("PanelCanvas/Pause Panel").activeSelf());
+    EXPECT_FALSE(g.component<engine::AudioSource>("Background").isPaused());
+
+    g.press("Space");
+    g.press("Escape");
+    EXPECT_EQ(g.engine().sceneName(), "Menu");
+    EXPECT_EQ(g.engine().time().timeScale(), 0);
+}
+
+TEST(GameManagement, EveryCautionClosesWithTheFirstPendingRoutine) {
+    GameHarness g;
+    ASSERT_TRUE(g.startLevel(3));
+    engine::GameObject& panel = g.at("MiddleCanvas/Caution");
+    auto& text = g.component<engine::Text>("MiddleCanvas/Caution/Caution Text");
+
+    g.gm().caution("第一条", 10);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(text.text, "第一条");
+    g.seconds(8);
+    g.gm().caution("第二条", 5);
+    EXPECT_EQ(text.text, "第二条");
+    g.seconds(1.9);
+    EXPECT_TRUE(panel.activeSelf());
+    g.seconds(0.2);
+    EXPECT_FALSE(panel.activeSelf()) << "the first caution's routine closes the panel at 10 s";
+
+    // The second routine is still pending and closes a caution shown after it.
+    g.gm().caution("第三条");
+    g.seconds(2.8);
+    EXPECT_TRUE(panel.activeSelf());
+    g.seconds(0.3);
+    EXPECT_FALSE(panel.activeSelf()) << "closed at 13 s by the second caution's routine, not 5 s after the third";
+
+    g.seconds(2.5);  // past the third caution's own routine
+    g.gm().caution("默认五秒");
+    g.seconds(4.9);
+    EXPECT_TRUE(panel.activeSelf());
+    g.seconds(0.2);
+    EXPECT_FALSE(panel.activeSelf());
+
+    // A press on the panel closes it at once.
+    g.gm().caution("按一下");
+    panel.getComponent<engine::Button>()->click();
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST(GameManagement, GameOverStopsTimeAndShowsTheLossOnce) {
+    GameHarness g;
+    ASSERT_TRUE(g.startLevel(2));
+    g.gm().awakeAll();
+    g.seconds(1);
+    g.gm().gameOver();
+    EXPECT_EQ(g.engine().time().timeScale(), 0);
+    EXPECT_TRUE(g.at("PanelCanvas/End Panel").activeSelf());
+    EXPECT_TRUE(g.at("PanelCanvas/End Panel/Lose Image").activeSelf());
+    EXPECT_FALSE(g.at("PanelCanvas/End Panel/Win Image").activeSelf());
+    EXPECT_TRUE(g.at("PanelCanvas/End Panel/Exit Button").activeSelf());
+    EXPECT_FALSE(g.component<engine::AudioSource>("Background").isPlaying());
+    EXPECT_EQ(count(g.playedClips(), "Sounds/UI/loseMusic"), 1);
+
+    g.frames(1);
+    g.gm().gameOver();
+    g.frames(1);
+    EXPECT_EQ(count(g.playedClips(), "Sounds/UI/loseMusic"), 1) << "a second zombie does not restart the lose music";
+}
+
+TEST(GameManagement, WinIsSavedAtOnceAndShownFiveSecondsLater) {
+    GameHarness g;
+    ASSERT_TRUE(g.startLevel(205));
+    g.gm().awakeAll();
+    ASSERT_FALSE(game::LevelManager::passed(205));
+    g.gm().win();
+    EXPECT_TRUE(game::LevelManager::passed(205)) << "kept under the level played, not the record's 204";
+    EXPECT_FALSE(game::LevelManager::passed(204));
+    g.seconds(4.9);
+    EXPECT_FALSE(g.at("PanelCanvas/End Panel").activeSelf());
+    g.seconds(0.2);
+    EXPECT_TRUE(g.at("PanelCanvas/End Panel").activeSelf());
+    EXPECT_TRUE(g.at("PanelCanvas/End Panel/Win Image").activeSelf());
+    EXPECT_FALSE(g.at("PanelCanvas/End Panel/Lose Image").activeSelf());
+    EXPECT_FALSE(g.at("PanelCanvas/End Panel/Exit Button").activeSelf());
+    EXPECT_EQ(g.engine().time().timeScale(), 1) << "the lawn keeps running behind the win panel";
+
+    // Pressing the award: the win music and the award animation, which leads back to the menu.
+    g.component<game::EndMenu>("PanelCanvas/End Panel").ClickWin();
+    EXPECT_FALSE(g.component<engine::AudioSource>("Background").isPlaying());
+    EXPECT_EQ(count(g.playedClips(), "Sounds/UI/winMusic"), 1);
+    g.seconds(3);
+    engine::GameObject& back = g.at("PanelCanvas/End Panel/Win Image/Menu Button");
+    ASSERT_TRUE(back.activeInHierarchy());
+    back.getComponent<engine::Button>()->click();
+    g.frames(1);
+    EXPECT_EQ(g.engine().sceneName(), "Menu");
+}
+
+TEST(GameManagement, LeavingBeforeTheWinPanelKeepsTheLevelPassed) {
+    GameHarness g;
+    ASSERT_TRUE(g.startLevel(13));
+    g.gm().win();
+    g.seconds(2);
+    g.press("Escape");
+    EXPECT_EQ(g.engine().sceneName(), "Menu");
+    EXPECT_TRUE(game::LevelManager::passed(13));
+}
+
+// Records what the beginning of the fight has done by the time it reaches each step.
+class FightProbe : public engine::Component {
+public:
+    static inline std::vector<std::string> log;
+    static void describe(engine::TypeBuilder<FightProbe>& t) { t.method("activate", &FightProbe::activate); }
+    void onEnable() override {
+        if (gameObject().name() == "Listed") log.push_back("awake list: " + state());
+    }
+    void activate() { log.push_back("waves: " + state()); }
+
+private:
+    std::string state() {
+        engine::Scene& s = gameObject().scene();
+        auto* gm = s.find("Game Management")->getComponent<GameManagement>();
+        return "left " + std::to_string(s.findPath("BottomCanvas/MotionPanel-left")->activeSelf()) + ", mowers " +
+               std::to_string(s.find("Mowers")->childCount()) + ", action " +
+               std::to_string(gm->levelController->isInvoking("caution"));
+    }
+};
+
+TEST(GameManagement, AwakeAllBeginsTheFightInOrderAndOnlyOnce) {
+    GameHarness g;
+    g.engine().registry().add<FightProbe>("FightProbe");
+    FightProbe::log.clear();
+    ASSERT_TRUE(g.startLevel(0));
+    engine::GameObject& listed = g.scene().createObject("Listed");
+    listed.setActive(false);
+    listed.addComponent<FightProbe>();
+    g.gm().awakeList.push_back(&listed);
+    g.at("Zombie Management").addComponent("FightProbe");
+    EXPECT_FALSE(g.at("BottomCanvas/MotionPanel-left").activeSelf());
+
+    g.gm().awakeAll();
+    EXPECT_TRUE(g.gm().fightBegun());
+    EXPECT_TRUE(g.at("Caption").activeSelf());
+    EXPECT_EQ(FightProbe::log, (std::vector<std::string>{"awake list: left 1, mowers 3, action 0",
+                                                         "waves: left 1, mowers 3, action 0"}));
+    EXPECT_TRUE(g.gm().levelController->isInvoking("caution"));
+
+    engine::log::Capture logs;
+    g.gm().awakeAll();
+    g.seconds(3);
+    EXPECT_EQ(g.at("Mowers").childCount(), 3u);
+    EXPECT_EQ(FightProbe::log.size(), 2u);
+    long actions = std::count_if(logs.lines().begin(), logs.lines().end(),
+                                 [](const std::string& l) { return l.find("action \"caution\"") != std::string::npos; });
+    EXPECT_EQ(actions, 1) << "the level's action is scheduled once";
+}
+
+}  // namespace
