@@ -17,4 +17,7 @@ struct BenchCase {
 // bench/stress_bench.cpp: a crowd of moving triggers through whole engine frames, against bare Box2D.
 void runStressBench(const BenchOptions& options);
 
+// bench/render_bench.cpp: N sprites through the scene renderer, against bare SDL_RenderCopyEx.
+void runRenderBench(const BenchOptions& options);
+
 }  // namespace bench

@@ -11,6 +11,7 @@ namespace {
 
 const bench::BenchCase kCases[] = {
     {"stress", bench::runStressBench},
+    {"render", bench::runRenderBench},
 };
 
 bool readCount(const char* text, int& out) {

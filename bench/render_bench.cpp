@@ -211,10 +211,10 @@ void runCount(int count, const BenchOptions& options, const BenchAssets& assets)
         SDL_RenderPresent(target.renderer);
     };
 
-    // Software drawing is slow: a tenth of the engine case's frames, in alternating rounds so that
+    // Software drawing is slow: a twentieth of the engine case's frames, in alternating rounds so that
     // drift in the machine's speed falls on both sides alike.
-    const int warmup = std::max(2, options.warmupFrames / 20);
-    const int frames = std::max(10, options.frames / 10);
+    const int warmup = std::max(2, options.warmupFrames / 40);
+    const int frames = std::max(10, options.frames / 20);
     timeFrames(warmup, ours);
     timeFrames(warmup, bare);
     constexpr int kRounds = 5;

@@ -8,6 +8,7 @@
 #include "app/asset_lint.h"
 #include "app/automation.h"
 #include "app/game_commands.h"
+#include "app/lawn_commands.h"
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
 #include "app/window_loop.h"
@@ -101,6 +102,7 @@ int run(const Options& o) {
         }
         ScriptRunner runner(e, *headless);
         addGameCommands(runner);
+        addLawnCommands(runner);
         if (!runner.run(*text, o.script)) {
             std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
             return 3;

@@ -1,10 +1,17 @@
 #include "app/game_registration.h"
 
 #include "core/registry.h"
+#include "lawn/register.h"
+#include "level_play/register.h"
+#include "plants/register.h"
 
 namespace game {
 
 // Each game subsystem adds its registerX(Registry&) call here as it arrives.
-void registerGame(engine::Registry& /*registry*/) {}
+void registerGame(engine::Registry& registry) {
+    registerLevelPlay(registry);
+    registerLawn(registry);
+    registerPlants(registry);  // after the lawn: the roster derives from its bases
+}
 
 }  // namespace game

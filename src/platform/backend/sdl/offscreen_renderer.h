@@ -23,6 +23,8 @@ public:
     bool render(Engine& engine);
     bool savePng(const std::filesystem::path& file);
     SDL_Surface* surface() { return surface_; }
+    // The renderer behind render() (null before the first frame), for its caches.
+    SceneRenderer* sceneRenderer() { return scene_.get(); }
 
 private:
     SDL_Surface* surface_ = nullptr;

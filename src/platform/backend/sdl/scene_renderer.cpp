@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine.h"
 #include "render/camera.h"
@@ -20,89 +21,183 @@
 namespace engine {
 
 namespace {
+
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+bool finite(const Affine2& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+           std::isfinite(m.ty);
+}
+
+// How a placement shows on screen: its axes' lengths, whether it mirrors, and the turn SDL wants
+// (clockwise degrees, since the screen's y axis points down).
+struct ScreenPose {
+    float sx, sy;
+    bool mirrored;
+    double degrees;
+};
+ScreenPose screenPose(const Affine2& m) {
+    bool mirrored = m.determinant() < 0;
+    // Mirrored, the picture is flipped first, so its x axis is the opposite of the placement's.
+    float angle = mirrored ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
+    return {std::hypot(m.a, m.b), std::hypot(m.c, m.d), mirrored, -static_cast<double>(angle) * kRadToDeg};
+}
+bool axisAligned(const Affine2& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+// Edges on whole pixels. SDL's software renderer truncates a rect's corner and size separately, which
+// moves pictures by up to two pixels; rounding both edges keeps every edge within half a pixel.
+SDL_FRect snapped(SDL_FRect r) {
+    float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Resources& resources)
     : renderer_(renderer), textures_(renderer, resources), texts_(renderer) {}
 
 SDL_FPoint SceneRenderer::toPixels(Vec2 w) const {
-    return {viewport_.x + viewport_.w * 0.5f + (w.x - cameraCenter_.x) * ppu_,
-            viewport_.y + viewport_.h * 0.5f - (w.y - cameraCenter_.y) * ppu_};
+    return {static_cast<float>(viewport_.x) + static_cast<float>(viewport_.w) * 0.5f + (w.x - cameraCenter_.x) * ppu_,
+            static_cast<float>(viewport_.y) + static_cast<float>(viewport_.h) * 0.5f - (w.y - cameraCenter_.y) * ppu_};
 }
 
 void SceneRenderer::draw(Engine& engine, const SDL_Rect& viewport) {
     viewport_ = viewport;
+    if (viewport_.w <= 0 || viewport_.h <= 0) return;
     Camera* camera = engine.mainCamera();
     Color bg = camera ? camera->background : Color{0, 0, 0, 1};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
     SDL_RenderFillRect(renderer_, &viewport_);
-    if (!camera) return;
-    Vec3 c = camera->gameObject().position();
-    cameraCenter_ = {c.x, c.y};
-    ppu_ = viewport.h / camera->worldHeight();
     SDL_RenderSetClipRect(renderer_, &viewport_);
-    drawWorld(engine);
-    drawCanvases(engine);
+    float worldHeight = camera ? camera->worldHeight() : 0;
+    if (worldHeight > 0 && std::isfinite(worldHeight)) {
+        Vec3 c = camera->gameObject().position();
+        cameraCenter_ = {c.x, c.y};
+        ppu_ = static_cast<float>(viewport_.h) / worldHeight;
+        collect(engine);
+        drawWorld();
+        drawCanvases();
+    }
     drawLabels(engine);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.trim();
 }
 
-void SceneRenderer::drawWorld(Engine& engine) {
+SceneRenderer::Kind SceneRenderer::kindOf(const Component& c) {
+    auto [it, fresh] = kinds_.try_emplace(&typeid(c), Kind::Other);
+    if (fresh) {
+        // Derived classes draw as their base does, so the class is looked at once, not every frame.
+        if (dynamic_cast<const Sprite*>(&c)) it->second = Kind::Sprite;
+        else if (dynamic_cast<const ParticleSystem*>(&c)) it->second = Kind::Particles;
+        else if (dynamic_cast<const TrailRenderer*>(&c)) it->second = Kind::Trail;
+        else if (dynamic_cast<const Canvas*>(&c)) it->second = Kind::Canvas;
+        else if (dynamic_cast<const Button*>(&c)) it->second = Kind::Button;
+        else if (dynamic_cast<const Image*>(&c)) it->second = Kind::Image;
+        else if (dynamic_cast<const Text*>(&c)) it->second = Kind::Text;
+    }
+    return it->second;
+}
+
+int SceneRenderer::sortingLayer(const ProjectSettings& project, const std::string& name) {
+    if (layersOf_ != &project) {
+        layers_.clear();
+        for (size_t i = 0; i < project.sortingLayers.size(); ++i) layers_.try_emplace(project.sortingLayers[i], static_cast<int>(i));
+        layersOf_ = &project;
+    }
+    auto it = layers_.find(name);
+    return it == layers_.end() ? 0 : it->second;  // an unknown layer draws as the first
+}
+
+void SceneRenderer::collect(Engine& engine) {
     items_.clear();
-    size_t seq = 0;
+    canvases_.clear();
+    buttonTints_.clear();
+    unsigned sequence = 0, canvasSequence = 0;
     const ProjectSettings& project = engine.resources().project();
-    auto layerOf = [&](const std::string& name) { return std::max(0, project.sortingLayerIndex(name)); };
     engine.scene().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
+        bool canvasSeen = false;
         for (auto& comp : o.components()) {
             if (!comp->isActiveAndEnabled()) continue;
-            if (auto* s = dynamic_cast<Sprite*>(comp.get()); s && !s->picture.empty())
-                items_.push_back({layerOf(s->sortingLayer), s->sortingOrder, seq++, s});
-            else if (auto* p = dynamic_cast<ParticleSystem*>(comp.get()); p && !p->particles().empty())
-                items_.push_back({layerOf(p->sortingLayer), p->sortingOrder, seq++, p});
-            else if (auto* t = dynamic_cast<TrailRenderer*>(comp.get()); t && t->points().size() > 1)
-                items_.push_back({layerOf(t->sortingLayer), t->sortingOrder, seq++, t});
+            Component* c = comp.get();
+            switch (kindOf(*c)) {
+                case Kind::Sprite: {
+                    auto* s = static_cast<Sprite*>(c);
+                    if (!s->picture.empty()) items_.push_back({sortingLayer(project, s->sortingLayer), s->sortingOrder, sequence++, Kind::Sprite, c});
+                    break;
+                }
+                case Kind::Particles: {
+                    auto* p = static_cast<ParticleSystem*>(c);
+                    if (!p->particles().empty())
+                        items_.push_back({sortingLayer(project, p->sortingLayer), p->sortingOrder, sequence++, Kind::Particles, c});
+                    break;
+                }
+                case Kind::Trail: {
+                    auto* t = static_cast<TrailRenderer*>(c);
+                    if (t->points().size() > 1) items_.push_back({sortingLayer(project, t->sortingLayer), t->sortingOrder, sequence++, Kind::Trail, c});
+                    break;
+                }
+                case Kind::Canvas: {
+                    if (canvasSeen) break;
+                    canvasSeen = true;
+                    // A canvas inside another is drawn with its parent's tree.
+                    bool nested = false;
+                    for (GameObject* up = o.parent(); up && !nested; up = up->parent()) nested = up->getComponent<Canvas>() != nullptr;
+                    if (!nested) canvases_.emplace_back(static_cast<Canvas*>(c), canvasSequence++);
+                    break;
+                }
+                case Kind::Button: {
+                    auto* b = static_cast<Button*>(c);
+                    if (Graphic* g = b->graphic()) buttonTints_[g] = b->tint();
+                    break;
+                }
+                default: break;
+            }
         }
     });
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+}
+
+void SceneRenderer::drawWorld() {
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
     for (const Item& it : items_) {
-        if (auto* s = dynamic_cast<Sprite*>(it.what)) drawSprite(*s);
-        else if (auto* p = dynamic_cast<ParticleSystem*>(it.what)) drawParticles(*p);
-        else if (auto* t = dynamic_cast<TrailRenderer*>(it.what)) drawTrail(*t);
+        switch (it.kind) {
+            case Kind::Sprite: drawSprite(*static_cast<Sprite*>(it.what)); break;
+            case Kind::Particles: drawParticles(*static_cast<ParticleSystem*>(it.what)); break;
+            case Kind::Trail: drawTrail(*static_cast<TrailRenderer*>(it.what)); break;
+            default: break;
+        }
     }
 }
 
 void SceneRenderer::drawSprite(Sprite& s) {
     Affine2 m = s.gameObject().worldAffine();
-    float heightWorld = std::hypot(m.c, m.d);
-    const Picture& p = textures_.get(s.picture.path, textures_.worldHeight(s.picture.path) * heightWorld * ppu_);
-    Color tint = s.color;
-    Color mat = s.material.getColor("_Color", {1, 1, 1, 1});
-    tint = {tint.r * mat.r, tint.g * mat.g, tint.b * mat.b, tint.a * mat.a};
+    if (!finite(m)) return;
+    float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    if (!(scale > 0)) return;
+    const Picture& p = textures_.atScale(s.picture.path, scale * ppu_);
+    Color tint = times(s.color, s.material.getColor("_Color", {1, 1, 1, 1}));
     drawPicture(p, m, tint, s.flipX, s.flipY, s.material.getFloat("_HighLight", 1));
 }
 
 void SceneRenderer::drawParticles(ParticleSystem& ps) {
     const float life = std::max(ps.lifetime, 1e-3f);
+    constexpr float kSize = 0.25f;  // a particle picture's scale
+    const Picture* p = ps.picture.empty() ? nullptr : &textures_.atScale(ps.picture.path, kSize * ppu_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Particle& q : ps.particles()) {
         float fade = 1 - std::clamp(q.age / life, 0.0f, 1.0f);
         Color c{ps.color.r, ps.color.g, ps.color.b, ps.color.a * fade};
-        if (!ps.picture.empty()) {
-            float size = 0.25f;
-            const Picture& p = textures_.get(ps.picture.path, textures_.worldHeight(ps.picture.path) * size * ppu_);
-            drawPicture(p, Affine2{size, 0, 0, size, q.position.x, q.position.y}, c, false, false, 1);
+        if (p) {
+            drawPicture(*p, Affine2{kSize, 0, 0, kSize, q.position.x, q.position.y}, c, false, false, 1);
         } else {
             SDL_FPoint at = toPixels({q.position.x, q.position.y});
             float half = 0.04f * ppu_;
-            SDL_FRect r{at.x - half, at.y - half, half * 2, half * 2};
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_FRect r = snapped({at.x - half, at.y - half, half * 2, half * 2});
             SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
             SDL_RenderFillRectF(renderer_, &r);
         }
@@ -113,21 +208,24 @@ void SceneRenderer::drawTrail(TrailRenderer& t) {
     // A ribbon of quads between consecutive points, fading toward the tail.
     const auto& pts = t.points();
     float half = t.width * 0.5f * ppu_;
-    std::vector<SDL_Vertex> verts;
+    vertices_.clear();
+    auto color = [&](size_t k) {
+        float f = static_cast<float>(k) / static_cast<float>(pts.size() - 1);
+        return SDL_Color{toByte(t.color.r), toByte(t.color.g), toByte(t.color.b), toByte(t.color.a * f)};
+    };
     for (size_t i = 1; i < pts.size(); ++i) {
         SDL_FPoint a = toPixels(pts[i - 1].position.xy()), b = toPixels(pts[i].position.xy());
         float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-        if (len < 1e-3f) continue;
+        if (!(len >= 1e-3f) || !std::isfinite(len)) continue;
         float nx = -dy / len * half, ny = dx / len * half;
-        auto color = [&](size_t k) {
-            float f = static_cast<float>(k) / static_cast<float>(pts.size() - 1);
-            return SDL_Color{toByte(t.color.r), toByte(t.color.g), toByte(t.color.b), toByte(t.color.a * f)};
-        };
         SDL_Vertex q[4] = {{{a.x + nx, a.y + ny}, color(i - 1), {0, 0}}, {{a.x - nx, a.y - ny}, color(i - 1), {0, 0}},
                            {{b.x + nx, b.y + ny}, color(i), {0, 0}},     {{b.x - nx, b.y - ny}, color(i), {0, 0}}};
-        for (int k : {0, 1, 2, 1, 3, 2}) verts.push_back(q[k]);
+        for (int k : {0, 1, 2, 1, 3, 2}) vertices_.push_back(q[k]);
     }
-    if (!verts.empty()) SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    if (vertices_.empty()) return;
+    // Untextured geometry blends by the draw blend mode, which the background fill left at none.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 SDL_FRect SceneRenderer::pixelRect(const GameObject& o, const Rect& local) const {
@@ -137,19 +235,8 @@ SDL_FRect SceneRenderer::pixelRect(const GameObject& o, const Rect& local) const
     return {std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::fabs(pb.x - pa.x), std::fabs(pb.y - pa.y)};
 }
 
-void SceneRenderer::drawCanvases(Engine& engine) {
-    canvases_.clear();
-    size_t seq = 0;
-    engine.scene().forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        auto* c = o.getComponent<Canvas>();
-        if (!c || !c->isActiveAndEnabled()) return;
-        // A canvas inside another is drawn with its parent's tree.
-        for (GameObject* up = o.parent(); up; up = up->parent())
-            if (up->getComponent<Canvas>()) return;
-        canvases_.emplace_back(c, seq++);
-    });
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const auto& a, const auto& b) {
+void SceneRenderer::drawCanvases() {
+    std::sort(canvases_.begin(), canvases_.end(), [](const auto& a, const auto& b) {
         return a.first->sortingOrder != b.first->sortingOrder ? a.first->sortingOrder < b.first->sortingOrder : a.second < b.second;
     });
     for (auto& [canvas, seqNo] : canvases_) drawCanvasTree(canvas->gameObject());
@@ -159,60 +246,81 @@ void SceneRenderer::drawCanvasTree(GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (auto& comp : o.components()) {
         if (!comp->isActiveAndEnabled()) continue;
-        if (auto* img = dynamic_cast<Image*>(comp.get())) drawImage(*img);
-        else if (auto* txt = dynamic_cast<Text*>(comp.get())) drawText(*txt);
+        Kind k = kindOf(*comp);
+        if (k == Kind::Image) drawImage(*static_cast<Image*>(comp.get()));
+        else if (k == Kind::Text) drawText(*static_cast<Text*>(comp.get()));
     }
     for (size_t i = 0; i < o.childCount(); ++i) drawCanvasTree(*o.child(i));
 }
 
-namespace {
-// The button look tints the graphic it targets (its own graphic when none is named).
-Color buttonTint(const Graphic& g) {
-    GameObject* self = &g.gameObject();
-    for (GameObject* o : {self, self->parent()}) {
-        Button* b = o ? o->getComponent<Button>() : nullptr;
-        if (!b) continue;
-        Graphic* target = b->targetGraphic.get();
-        if (target == &g || (!target && o == self)) return b->tint();
-    }
-    return {1, 1, 1, 1};
+Color SceneRenderer::tintOf(const Graphic& g) const {
+    auto it = buttonTints_.find(&g);
+    return it == buttonTints_.end() ? Color{1, 1, 1, 1} : it->second;
 }
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-}  // namespace
 
 void SceneRenderer::drawImage(Image& img) {
     Rect full = img.rect();
     Rect shown = img.visibleRect();
-    if (shown.width() <= 0 || shown.height() <= 0) return;
-    SDL_FRect dst = pixelRect(img.gameObject(), shown);
-    Color c = times(img.color, buttonTint(img));
+    if (!(shown.width() > 0) || !(shown.height() > 0)) return;
+    Color c = times(img.color, tintOf(img));
+    if (!(c.a > 0)) return;
+    const GameObject& o = img.gameObject();
+    Affine2 m = o.worldAffine();
+    if (!finite(m)) return;
+    ScreenPose pose = screenPose(m);
+    // Turned or mirrored, the rect is drawn about its centre with the object's turn.
+    bool turned = !axisAligned(m);
+    SDL_FRect dst;
+    if (turned) {
+        Vec2 mid = m.apply(shown.center());
+        SDL_FPoint at = toPixels(mid);
+        float w = shown.width() * pose.sx * ppu_, h = shown.height() * pose.sy * ppu_;
+        dst = snapped({at.x - w / 2, at.y - h / 2, w, h});
+    } else {
+        dst = snapped(pixelRect(o, shown));
+    }
+    if (dst.w <= 0 || dst.h <= 0) return;
     if (img.picture.empty()) {
+        SDL_Color col{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+        if (!turned) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        Vec2 corners[4] = {shown.min, {shown.max.x, shown.min.y}, shown.max, {shown.min.x, shown.max.y}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = {toPixels(m.apply(corners[i])), col, {0, 0}};
+        const int index[6] = {0, 1, 2, 0, 2, 3};
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
-        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, index, 6);
         return;
     }
-    SDL_FRect fullPx = pixelRect(img.gameObject(), full);
-    const Picture& p = textures_.get(img.picture.path, fullPx.h);
+    // Rasterised for the whole rect, wide enough for its width too.
+    float fullW = full.width() * pose.sx * ppu_, fullH = full.height() * pose.sy * ppu_;
+    float aspect = textures_.worldHeight(img.picture.path) / std::max(1e-6f, textures_.worldWidth(img.picture.path));
+    const Picture& p = textures_.get(img.picture.path, std::max(fullH, fullW * aspect));
     if (!p.texture) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
     // The shown part of the rect takes the same part of the picture (rect y grows upwards).
     float u0 = (shown.min.x - full.min.x) / full.width(), u1 = (shown.max.x - full.min.x) / full.width();
     float v0 = (full.max.y - shown.max.y) / full.height(), v1 = (full.max.y - shown.min.y) / full.height();
+    auto tw = static_cast<float>(p.pixelWidth), th = static_cast<float>(p.pixelHeight);
     SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                  std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))), std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(p.texture, toByte(c.r), toByte(c.g), toByte(c.b));
     SDL_SetTextureAlphaMod(p.texture, toByte(c.a));
-    SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
+    if (turned) SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, pose.degrees, nullptr, pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    else SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
 }
 
 void SceneRenderer::drawTextAt(const std::string& text, int pixelSize, SDL_FRect box, int align, Color color) {
+    if (!(color.a > 0)) return;
     const TextTexture& t = texts_.get(text, pixelSize);
     if (!t.texture) return;
-    float x = align == 0 ? box.x : align == 1 ? box.x + (box.w - t.width) / 2 : box.x + box.w - t.width;
-    SDL_FRect dst{x, box.y + (box.h - t.height) / 2, static_cast<float>(t.width), static_cast<float>(t.height)};
+    auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    float x = align == 0 ? box.x : align == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
+    // Whole pixels: glyphs drawn between pixels blur on a filtering renderer.
+    SDL_FRect dst{std::round(x), std::round(box.y + (box.h - h) / 2), w, h};
     SDL_SetTextureColorMod(t.texture, toByte(color.r), toByte(color.g), toByte(color.b));
     SDL_SetTextureAlphaMod(t.texture, toByte(color.a));
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
@@ -222,15 +330,19 @@ void SceneRenderer::drawText(Text& txt) {
     if (txt.text.empty()) return;
     SDL_FRect box = pixelRect(txt.gameObject(), txt.rect());
     float unitsToPixels = std::fabs(txt.gameObject().lossyScale().y) * ppu_;
-    int size = static_cast<int>(std::lround(txt.fontSize * unitsToPixels));
-    drawTextAt(txt.text, size, box, static_cast<int>(txt.alignment), times(txt.color, buttonTint(txt)));
+    float size = static_cast<float>(txt.fontSize) * unitsToPixels;
+    if (!(size >= 1) || size > 1000) return;
+    drawTextAt(txt.text, static_cast<int>(std::lround(size)), box, static_cast<int>(txt.alignment), times(txt.color, tintOf(txt)));
 }
 
 void SceneRenderer::drawLabels(Engine& engine) {
-    float sx = viewport_.w / Input::kViewWidth, sy = viewport_.h / Input::kViewHeight;
+    std::vector<GuiLabel> labels = engine.ui().collectGui();
+    if (labels.empty()) return;
+    float sx = static_cast<float>(viewport_.w) / Input::kViewWidth, sy = static_cast<float>(viewport_.h) / Input::kViewHeight;
     int size = static_cast<int>(std::lround(16 * sy));
-    for (const GuiLabel& l : engine.ui().collectGui()) {
-        SDL_FRect box{viewport_.x + l.rect.x * sx, viewport_.y + l.rect.y * sy, l.rect.width * sx, l.rect.height * sy};
+    for (const GuiLabel& l : labels) {
+        SDL_FRect box{static_cast<float>(viewport_.x) + l.rect.x * sx, static_cast<float>(viewport_.y) + l.rect.y * sy, l.rect.width * sx,
+                      l.rect.height * sy};
         if (l.rect.width <= 0 || l.rect.height <= 0) {
             const TextTexture& t = texts_.get(l.text, size);
             box.w = static_cast<float>(t.width);
@@ -240,32 +352,81 @@ void SceneRenderer::drawLabels(Engine& engine) {
     }
 }
 
+bool SceneRenderer::cropToViewport(const Picture& p, double degrees, int flip, SDL_FRect& dst, SDL_FPoint& center, SDL_Rect& src) const {
+    auto tw = static_cast<float>(p.pixelWidth), th = static_cast<float>(p.pixelHeight);
+    if (tw <= 0 || th <= 0) return false;
+    float kx = dst.w / tw, ky = dst.h / th;  // pixels per texel
+    // A texel larger than a few screens is a scale gone wrong, not a picture.
+    float limit = 4.0f * static_cast<float>(std::max(viewport_.w, viewport_.h));
+    if (!(kx < limit && ky < limit)) return false;
+    // The viewport seen in the unturned picture's frame: SDL turns clockwise by `degrees` about the centre.
+    float cx = dst.x + center.x, cy = dst.y + center.y;
+    double rad = -degrees * kDegToRad;
+    auto cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        float dx = static_cast<float>(viewport_.x + (i & 1 ? viewport_.w : 0)) - cx;
+        float dy = static_cast<float>(viewport_.y + (i & 2 ? viewport_.h : 0)) - cy;
+        float qx = cx + cs * dx - sn * dy, qy = cy + sn * dx + cs * dy;
+        x0 = std::min(x0, qx), y0 = std::min(y0, qy), x1 = std::max(x1, qx), y1 = std::max(y1, qy);
+    }
+    x0 = std::max(x0, dst.x), y0 = std::max(y0, dst.y), x1 = std::min(x1, dst.x + dst.w), y1 = std::min(y1, dst.y + dst.h);
+    if (!(x0 < x1 && y0 < y1)) return false;
+    // The texels under that part (a texel of margin for filtering), flips undone.
+    float u0 = (x0 - dst.x) / kx, u1 = (x1 - dst.x) / kx, v0 = (y0 - dst.y) / ky, v1 = (y1 - dst.y) / ky;
+    if (flip & SDL_FLIP_HORIZONTAL) std::tie(u0, u1) = std::pair{tw - u1, tw - u0};
+    if (flip & SDL_FLIP_VERTICAL) std::tie(v0, v1) = std::pair{th - v1, th - v0};
+    int su0 = std::max(0, static_cast<int>(std::floor(u0)) - 1), su1 = std::min(p.pixelWidth, static_cast<int>(std::ceil(u1)) + 1);
+    int sv0 = std::max(0, static_cast<int>(std::floor(v0)) - 1), sv1 = std::min(p.pixelHeight, static_cast<int>(std::ceil(v1)) + 1);
+    if (su0 >= su1 || sv0 >= sv1) return false;
+    src = {su0, sv0, su1 - su0, sv1 - sv0};
+    float nx = flip & SDL_FLIP_HORIZONTAL ? dst.x + (tw - static_cast<float>(su1)) * kx : dst.x + static_cast<float>(su0) * kx;
+    float ny = flip & SDL_FLIP_VERTICAL ? dst.y + (th - static_cast<float>(sv1)) * ky : dst.y + static_cast<float>(sv0) * ky;
+    dst = snapped({nx, ny, static_cast<float>(src.w) * kx, static_cast<float>(src.h) * ky});
+    center = {std::round(cx) - dst.x, std::round(cy) - dst.y};
+    return dst.w > 0 && dst.h > 0;
+}
+
 void SceneRenderer::drawPicture(const Picture& p, const Affine2& m, Color tint, bool flipX, bool flipY, float highlight) {
-    if (!p.texture || tint.a <= 0) return;
-    float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    if (sx <= 0 || sy <= 0) return;
-    bool mirrored = m.determinant() < 0;
-    // With a mirrored placement the drawn x axis is the opposite of the object's.
-    float angle = mirrored ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
-    if (mirrored) flipX = !flipX;
-    float w = p.worldWidth * sx * ppu_, h = p.worldHeight * sy * ppu_;
+    if (!p.texture || !(tint.a > 0) || !finite(m)) return;
+    ScreenPose pose = screenPose(m);
+    if (!(pose.sx > 0) || !(pose.sy > 0)) return;
+    if (pose.mirrored) flipX = !flipX;
+    float w = p.worldWidth * pose.sx * ppu_, h = p.worldHeight * pose.sy * ppu_;
     float px = flipX ? 1 - p.pivotX : p.pivotX;
     float py = flipY ? 1 - p.pivotY : p.pivotY;
     SDL_FPoint at = toPixels({m.tx, m.ty});
-    SDL_FRect dst{at.x - px * w, at.y - py * h, w, h};
-    SDL_FPoint center{px * w, py * h};
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    double degrees = -angle * kRadToDeg;  // the screen's y axis points down
+    if (!(std::isfinite(w) && std::isfinite(h) && std::isfinite(at.x) && std::isfinite(at.y))) return;
+    // Off screen whichever way it turns: the picture lies within this distance of its pivot.
+    float reach = std::max(std::fabs(px), std::fabs(1 - px)) * w + std::max(std::fabs(py), std::fabs(1 - py)) * h;
+    if (at.x + reach < static_cast<float>(viewport_.x) || at.x - reach > static_cast<float>(viewport_.x + viewport_.w) ||
+        at.y + reach < static_cast<float>(viewport_.y) || at.y - reach > static_cast<float>(viewport_.y + viewport_.h))
+        return;
+    SDL_FRect dst = snapped({at.x - px * w, at.y - py * h, w, h});
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_FPoint center{std::round(at.x) - dst.x, std::round(at.y) - dst.y};
+    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    SDL_Rect src{0, 0, p.pixelWidth, p.pixelHeight};
+    const SDL_Rect* part = nullptr;
+    if (dst.w > 2.0f * static_cast<float>(viewport_.w) || dst.h > 2.0f * static_cast<float>(viewport_.h)) {
+        if (!cropToViewport(p, pose.degrees, flip, dst, center, src)) return;
+        part = &src;
+    }
+    // "_HighLight" multiplies the colour: below 1 it darkens the tint, above 1 the picture is added
+    // onto itself (once per whole unit above 1), which brightens any colour, even a white one's edges.
+    float lit = std::isfinite(highlight) ? std::clamp(highlight, 0.0f, 8.0f) : 1.0f;
+    Color base = lit < 1 ? Color{tint.r * lit, tint.g * lit, tint.b * lit, tint.a} : tint;
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(p.texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
-    SDL_SetTextureAlphaMod(p.texture, toByte(tint.a));
-    SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, degrees, &center, static_cast<SDL_RendererFlip>(flip));
-    if (highlight > 1.001f) {
-        // The lit look: the picture added onto itself, so a flash shows on any colour.
-        float k = std::min(1.0f, (highlight - 1) * 1.2f);
+    SDL_SetTextureColorMod(p.texture, toByte(base.r), toByte(base.g), toByte(base.b));
+    SDL_SetTextureAlphaMod(p.texture, toByte(base.a));
+    SDL_RenderCopyExF(renderer_, p.texture, part, &dst, pose.degrees, &center, flip);
+    if (lit > 1.001f) {
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_ADD);
-        SDL_SetTextureColorMod(p.texture, toByte(k), toByte(k), toByte(k));
-        SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, degrees, &center, static_cast<SDL_RendererFlip>(flip));
+        for (float extra = lit - 1; extra > 0.001f; extra -= 1) {
+            float k = std::min(extra, 1.0f);
+            SDL_SetTextureColorMod(p.texture, toByte(base.r * k), toByte(base.g * k), toByte(base.b * k));
+            SDL_RenderCopyExF(renderer_, p.texture, part, &dst, pose.degrees, &center, flip);
+        }
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     }
 }

@@ -37,30 +37,42 @@ SdlBackend::~SdlBackend() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The window owns SDL: once its last subsystem is down, shut the rest (timers, the D-Bus link).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Mixer& SdlBackend::mixer() { return *mixer_; }
 
-SDL_Rect SdlBackend::viewport() const {
-    int w = 1280, h = 720;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // The largest 16:9 area that fits, centred.
-    int vw = w, vh = w * 9 / 16;
+SDL_Rect letterboxViewport(int w, int h) {
+    if (w <= 0 || h <= 0) return {0, 0, 0, 0};
+    int vw = w, vh = static_cast<int>(static_cast<long long>(w) * 9 / 16);
     if (vh > h) {
         vh = h;
-        vw = h * 16 / 9;
+        vw = static_cast<int>(static_cast<long long>(h) * 16 / 9);
     }
     return {(w - vw) / 2, (h - vh) / 2, vw, vh};
 }
 
-Vec2 SdlBackend::toView(float wx, float wy) const {
+Vec2 windowToView(Vec2 window, int windowW, int windowH, int outputW, int outputH) {
     // Window coordinates → renderer pixels (high-DPI windows differ) → view pixels.
+    float px = window.x * static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
+    float py = window.y * static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
+    SDL_Rect v = letterboxViewport(outputW, outputH);
+    return {(px - static_cast<float>(v.x)) * Input::kViewWidth / static_cast<float>(std::max(1, v.w)),
+            (py - static_cast<float>(v.y)) * Input::kViewHeight / static_cast<float>(std::max(1, v.h))};
+}
+
+SDL_Rect SdlBackend::viewport() const {
+    int w = 1280, h = 720;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return letterboxViewport(w, h);
+}
+
+Vec2 SdlBackend::toView(float wx, float wy) const {
     int winW = 1, winH = 1, outW = 1, outH = 1;
     if (window_) SDL_GetWindowSize(window_, &winW, &winH);
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    float px = wx * outW / std::max(1, winW), py = wy * outH / std::max(1, winH);
-    SDL_Rect v = viewport();
-    return {(px - v.x) * Input::kViewWidth / std::max(1, v.w), (py - v.y) * Input::kViewHeight / std::max(1, v.h)};
+    return windowToView({wx, wy}, winW, winH, outW, outH);
 }
 
 void SdlBackend::toggleFullscreen() {

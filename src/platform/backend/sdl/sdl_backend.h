@@ -10,8 +10,16 @@
 #include <vector>
 
 #include "backend/backend.h"
+#include "core/math.h"
 
 namespace engine {
+
+// The largest 16:9 area of an output `width` × `height` pixels, centred (empty for an empty output).
+SDL_Rect letterboxViewport(int width, int height);
+// A point in window coordinates → view pixels (Input::kViewWidth × kViewHeight across the letterboxed
+// viewport), for a window `windowW` × `windowH` whose renderer output is `outputW` × `outputH` pixels
+// (they differ on high-DPI screens). Points on the black bars map outside the view.
+Vec2 windowToView(Vec2 window, int windowW, int windowH, int outputW, int outputH);
 
 class SdlMixer;
 class SceneRenderer;
@@ -45,7 +53,6 @@ private:
     std::vector<InputEvent> queued_;
     bool closeRequested_ = false;
     SDL_FingerID finger_ = -1;
-    int lastWidth_ = 0, lastHeight_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,126 @@
+#include "app/lawn_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/automation.h"
+#include "cards_sun/card.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "lawn/plant_grid.h"
+#include "lawn/planting_management.h"
+#include "lawn/scene_links.h"
+#include "lawn/tools.h"
+#include "render/camera.h"
+#include "resources/resources.h"
+
+namespace app {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Where a press in each quarter lands, in cell coordinates: the middle of that quarter of the cell.
+const engine::Vec2 kQuarterPoints[4] = {{-0.2f, 0.25f}, {0.2f, 0.25f}, {-0.2f, -0.2f}, {0.2f, -0.2f}};
+
+bool parseIndex(const std::string& word, int& out) {
+    double d;
+    if (!parseNumber(word, d) || d != std::floor(d) || d < 0 || d > 1e6) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+std::optional<game::PlantInfo> plantRecord(engine::Engine& e, const std::string& name) {
+    auto data = e.resources().loadJson(engine::AssetKind::Text, "Json/LevelData/PlantData");
+    if (!data || !data->contains("info") || !(*data)["info"].is_array()) return std::nullopt;
+    for (const engine::Json& j : (*data)["info"]) {
+        game::PlantInfo info;
+        std::string err;
+        if (engine::Codec<game::PlantInfo>::read(j, info, {}, err) && info.name == name) return info;
+    }
+    return std::nullopt;
+}
+
+// The hidden card standing in for a seed card of that plant; one per plant name.
+game::Card& handCard(engine::Engine& e, const game::PlantInfo& info) {
+    engine::Scene& scene = e.scene();
+    engine::GameObject* holder = scene.findPath("Automation Cards");
+    if (!holder) {
+        holder = &scene.createObject("Automation Cards");
+        holder->setActive(false);
+    }
+    engine::GameObject* o = holder->find(info.name);
+    if (!o) o = &scene.createObject(info.name, holder);
+    auto* card = o->getComponent<game::Card>();
+    if (!card) card = o->addComponent<game::Card>();
+    card->cardInfo = info;
+    return *card;
+}
+
+bool cardCommand(ScriptRunner& r, const Args& a, std::string& err) {
+    if (a.size() != 1) return err = "usage: card NAME", false;
+    game::PlantingManagement* pm = game::plantingManagement(r.engine());
+    if (!pm) return err = "card: no \"Planting Management\" in this scene", false;
+    std::optional<game::PlantInfo> info = plantRecord(r.engine(), a[0]);
+    if (!info) return err = "card: no plant \"" + a[0] + "\" in Json/LevelData/PlantData", false;
+    pm->clickPlant(&handCard(r.engine(), *info));
+    return true;
+}
+
+// The cells of a row under "Planting Management", from the left.
+std::vector<game::PlantGrid*> rowCells(engine::GameObject& layout, int row) {
+    std::vector<game::PlantGrid*> cells;
+    for (game::PlantGrid* g : layout.getComponentsInChildren<game::PlantGrid>())
+        if (g->row == row) cells.push_back(g);
+    std::stable_sort(cells.begin(), cells.end(), [](const game::PlantGrid* x, const game::PlantGrid* y) {
+        return x->gameObject().position().x < y->gameObject().position().x;
+    });
+    return cells;
+}
+
+bool cellCommand(ScriptRunner& r, const Args& a, std::string& err) {
+    if (a.size() < 2 || a.size() > 3) return err = "usage: cell ROW COL [QUARTER]", false;
+    int row, col, quarter = -1;
+    if (!parseIndex(a[0], row) || !parseIndex(a[1], col)) return err = "cell: ROW and COL must be whole numbers from 0", false;
+    if (a.size() == 3 && (!parseIndex(a[2], quarter) || quarter > 3)) return err = "cell: QUARTER must be 0, 1, 2 or 3", false;
+    engine::GameObject* layout = r.engine().scene().find("Planting Management");
+    if (!layout) return err = "cell: no \"Planting Management\" in this scene", false;
+    std::vector<game::PlantGrid*> cells = rowCells(*layout, row);
+    if (col >= static_cast<int>(cells.size()))
+        return err = "cell: no cell " + a[0] + " " + a[1] + " (row " + a[0] + " has " + std::to_string(cells.size()) + " cells)", false;
+    engine::Camera* cam = r.engine().mainCamera();
+    if (!cam) return err = "cell: the scene has no camera", false;
+    engine::Vec2 local = quarter < 0 ? engine::Vec2{} : kQuarterPoints[quarter];
+    engine::Vec3 world = cells[static_cast<size_t>(col)]->gameObject().transformPoint({local.x, local.y, 0});
+    engine::Vec2 screen = cam->worldToScreen({world.x, world.y, 0});
+    r.click(screen.x, screen.y, 0);
+    return true;
+}
+
+template <class Tool>
+bool toolCommand(ScriptRunner& r, const Args& a, const char* name, const char* object, void (Tool::*pick)(), std::string& err) {
+    if (!a.empty()) return err = std::string("usage: ") + name, false;
+    engine::GameObject* o = r.engine().scene().findPath(std::string("Game Management/") + object);
+    Tool* tool = o ? o->getComponent<Tool>() : nullptr;
+    if (!tool) return err = std::string(name) + ": no \"Game Management/" + object + "\" in this scene", false;
+    (tool->*pick)();
+    return true;
+}
+
+}  // namespace
+
+void addLawnCommands(ScriptRunner& runner) {
+    runner.addCommand("card", [](ScriptRunner& r, const Args& a, std::string& err) { return cardCommand(r, a, err); });
+    runner.addCommand("cell", [](ScriptRunner& r, const Args& a, std::string& err) { return cellCommand(r, a, err); });
+    runner.addCommand("shovel", [](ScriptRunner& r, const Args& a, std::string& err) {
+        return toolCommand<game::Shovel>(r, a, "shovel", "SelectedShovel", &game::Shovel::clickShovel, err);
+    });
+    runner.addCommand("scissors", [](ScriptRunner& r, const Args& a, std::string& err) {
+        return toolCommand<game::Scissor>(r, a, "scissors", "SelectedScissor", &game::Scissor::clickScissor, err);
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "cards_sun/card.h"
+
+#include "core/registry.h"
+
+namespace game {
+
+void Card::describe(engine::TypeBuilder<Card>& t) {
+    t.field("cardInfo", &Card::cardInfo)
+        .field("once", &Card::once)
+        .field("coolingState", &Card::coolingState)
+        .field("timer", &Card::timer)
+        .method("cooling", &Card::cooling);
+}
+
+void Card::cooling() {
+    coolingState = true;
+    timer = 0;
+}
+
+}  // namespace game

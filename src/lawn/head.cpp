@@ -1,0 +1,58 @@
+#include "lawn/head.h"
+
+#include "audio/audio_source.h"
+#include "core/registry.h"
+#include "engine.h"
+#include "lawn/head_grid.h"
+#include "render/sprite.h"
+
+namespace game {
+
+void Head::describe(engine::TypeBuilder<Head>& t) {
+    t.field("bloodVolume", &Head::bloodVolume)
+        .field("row", &Head::row)
+        .field("root", &Head::root)
+        .method("everyAlarm", &Head::everyAlarm)
+        .method("alarm", &Head::alarm)
+        .method("Ealarm", &Head::Ealarm)
+        .method("highLight", &Head::highLight)
+        .method("enterLight", &Head::enterLight)
+        .method("exitLight", &Head::exitLight)
+        .method("die", &Head::die);
+}
+
+void Head::awake() { audioSource = getComponent<engine::AudioSource>(); }
+
+void Head::start() {
+    if (HeadGrid* g = myGrid.get()) root = g->myRoot;
+    bloodVolumeMax = bloodVolume;
+    spriteRenderers = gatherHighlightSprites(gameObject());
+}
+
+int Head::beAttacked(int hurt, const std::string& form) {
+    bloodVolume -= hurt;
+    highLight();
+    if (bloodVolume > 0) return bloodVolume;
+    die(form);
+    return bloodVolume;
+}
+
+void Head::initialize(HeadGrid* grid, const std::string& sortingLayer, int /*sortingOrder*/, int r) {
+    for (auto& ref : spriteRenderers)
+        if (engine::Sprite* s = ref.get()) s->sortingLayer = sortingLayer;
+    myGrid = grid;
+    Deviation d = grid ? grid->state : Deviation::Normal;
+    row = d == Deviation::Left ? r + 1 : d == Deviation::Right ? r - 1 : r;
+}
+
+void Head::die(const std::string& reason) {
+    if (gameObject().destroyRequested()) return;
+    if (HeadGrid* g = myGrid.get()) g->plantDie(reason);
+    gameObject().scene().destroy(&gameObject());
+}
+
+void Head::highLight() { flashSprites(spriteRenderers); }
+void Head::enterLight() { lightSprites(spriteRenderers, 1.5f); }
+void Head::exitLight() { lightSprites(spriteRenderers, 1.0f); }
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#include "lawn/head_grid.h"
+
+#include <cctype>
+
+#include "audio/audio_source.h"
+#include "core/registry.h"
+#include "engine.h"
+#include "io/log.h"
+#include "lawn/head.h"
+#include "lawn/plant.h"
+#include "lawn/planting_management.h"
+#include "lawn/scene_links.h"
+#include "level_play/scene_lookup.h"
+#include "render/sprite.h"
+#include "resources/resources.h"
+
+namespace game {
+
+namespace {
+
+const engine::SoundPath kPlantSound{"Sounds/UI/SeedAndShovelBank/plant"};
+
+std::string headTemplate(const std::string& kind, const std::string& templateName) {
+    return "Prefabs/Plants/Head/" + kind + "/" + templateName;
+}
+
+std::string withoutOnes(std::string s) {
+    std::erase(s, '1');
+    return s;
+}
+
+}  // namespace
+
+void HeadGrid::describe(engine::TypeBuilder<HeadGrid>& t) {
+    t.field("row", &HeadGrid::row)
+        .field("nowHead", &HeadGrid::nowHead)
+        .field("Stalk", &HeadGrid::Stalk)
+        .field("myRoot", &HeadGrid::myRoot)
+        .field("rootName", &HeadGrid::rootName)
+        .field("layerAdd", &HeadGrid::layerAdd)
+        .field("offset", &HeadGrid::offset)
+        .field("state", &HeadGrid::state)
+        .field("havePlanted", &HeadGrid::havePlanted)
+        .field("lastLight", &HeadGrid::lastLight)
+        .method("plantDie", &HeadGrid::plantDie);
+}
+
+void HeadGrid::awake() {
+    if (engine::GameObject* pm = findAnywhere(engine().scene(), "Planting Management")) toBePlanted = pm->find("To Be Planted");
+    if (engine::GameObject* gm = findAnywhere(engine().scene(), "Game Management")) {
+        selectedScissor = gm->find("SelectedScissor");
+        selectedShovel = gm->find("SelectedShovel");
+    }
+    spriteRenderer = getComponent<engine::Sprite>();
+    audioSource = getComponent<engine::AudioSource>();
+}
+
+void HeadGrid::start() {
+    if (Plant* p = rootPlant()) row = p->row;
+}
+
+void HeadGrid::update() {
+    if (havePlanted) {
+        if (engine::GameObject* stalk = Stalk.get()) gameObject().setPosition(stalk->position() + offset);
+    } else if (!lastLight) {
+        const PlantInfo* card = cardInHand();
+        if (card && !card->root.empty() && !card->isPurple) {
+            if (Plant* p = rootPlant()) p->enterLight();
+            lastLight = true;
+        }
+    }
+    if (!active(toBePlanted) && !active(selectedShovel) && lastLight) {
+        if (Plant* p = rootPlant()) p->exitLight();
+        lastLight = false;
+    }
+}
+
+void HeadGrid::plant(const std::string& name, bool planting, int headRow) {
+    if (Plant* p = rootPlant()) p->exitLight();
+    refreshRootName();
+    engine::Resources& res = engine().resources();
+    std::string finalName = name;
+    std::string path;
+    if (planting) {
+        path = headTemplate(name, name + "_" + rootName);
+        if (res.exists(engine::AssetKind::Template, path)) finalName = name + "_" + rootName;
+        else path = headTemplate(name, name);
+    } else {
+        std::string kind = name.substr(0, name.find('_'));
+        path = headTemplate(kind, name + "_" + rootName);
+        if (!res.exists(engine::AssetKind::Template, path)) path = headTemplate(name, name);
+    }
+    engine::GameObject* h = create(path);
+    if (!h) return;
+    h->setName(finalName);
+    if (planting) {
+        if (audioSource) audioSource->playOneShot(kPlantSound);
+        if (PlantingManagement* pm = plantingManagement(engine())) pm->plant();
+    }
+    havePlanted = true;
+    head()->initialize(this, spriteRenderer ? spriteRenderer->sortingLayer : "Default",
+                       spriteRenderer ? spriteRenderer->sortingOrder : 0, headRow);
+    AdjustSpriteOrder(h, layerAdd);
+}
+
+void HeadGrid::plant(const std::string& name, const std::string& /*purple*/) {
+    if (spriteRenderer) spriteRenderer->setPicture({});
+    refreshRootName();
+    std::string path = headTemplate(withoutOnes(name), name);
+    spdlog::debug("lawn: purple head from {}", path);
+    engine::GameObject* h = create(path);
+    if (!h) return;
+    havePlanted = true;
+    h->setName(name + "1");
+    head()->initialize(this, spriteRenderer ? spriteRenderer->sortingLayer : "Default",
+                       spriteRenderer ? spriteRenderer->sortingOrder : 0, row);
+    AdjustSpriteOrder(h, layerAdd);
+    if (audioSource) audioSource->playOneShot(kPlantSound);
+    if (PlantingManagement* pm = plantingManagement(engine())) pm->plant();
+    // A mirrored socket would mirror the upgraded head's aim too; purple heads face forward.
+    engine::Quat halfTurnY = engine::Quat::axisAngle({0, 1, 0}, 180);
+    if (gameObject().rotation().dot(halfTurnY) > 0.999999f) {
+        gameObject().setRotation({});
+        h->setRotation({});
+    }
+}
+
+void HeadGrid::AdjustSpriteOrder(engine::GameObject* h, int increment) {
+    if (!h) return;
+    for (engine::Sprite* s : h->getComponentsInChildren<engine::Sprite>(true)) s->sortingOrder += increment;
+}
+
+void HeadGrid::plantDie(const std::string& reason) {
+    havePlanted = false;
+    if (reason.empty()) return;
+    engine::SoundPath sound{"Sounds/Plants/" + reason};
+    if (audioSource && engine().resources().exists(engine::AssetKind::Sound, sound.path)) audioSource->playOneShot(sound);
+}
+
+Head* HeadGrid::head() const {
+    engine::GameObject* h = nowHead.get();
+    return h ? h->getComponent<Head>() : nullptr;
+}
+
+Plant* HeadGrid::rootPlant() const {
+    engine::GameObject* r = myRoot.get();
+    return r ? r->getComponent<Plant>() : nullptr;
+}
+
+void HeadGrid::refreshRootName() {
+    engine::GameObject* r = myRoot.get();
+    rootName = r ? r->name() : "";
+    if (!rootName.empty() && std::isdigit(static_cast<unsigned char>(rootName.back()))) rootName.pop_back();
+}
+
+// Instantiates a head template into this socket, upright in the world; null (and nothing left
+// behind) when the template is missing or carries no Head.
+engine::GameObject* HeadGrid::create(const std::string& path) {
+    if (!engine().resources().exists(engine::AssetKind::Template, path)) {
+        engine::log::error("lawn: no head template \"{}\"", path);
+        return nullptr;
+    }
+    engine::GameObject* h = engine().instantiate(path, gameObject().position(), {}, &gameObject());
+    if (!h) return nullptr;
+    if (!h->getComponent<Head>()) {
+        engine::log::error("lawn: head template \"{}\" has no Head", path);
+        engine().scene().destroy(h);
+        return nullptr;
+    }
+    nowHead = h;
+    return h;
+}
+
+const PlantInfo* HeadGrid::cardInHand() const {
+    if (!active(toBePlanted)) return nullptr;
+    auto* preview = toBePlanted->getComponent<ToBePlanted>();
+    return preview ? &preview->plantInfo : nullptr;
+}
+
+bool HeadGrid::active(const engine::Ref<engine::GameObject>& o) const {
+    engine::GameObject* p = o.get();
+    return p && p->activeInHierarchy();
+}
+
+}  // namespace game

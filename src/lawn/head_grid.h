@@ -1,0 +1,74 @@
+// HeadGrid: one head socket of a root, where a head is grafted.
+// Responsibilities: choosing the head template for a head name on this root kind (the combined
+// form K + "_" + R when there is one), naming the head (K, K + "_" + R, or K + "11" for a purple
+// head), handing it its row, draw layer and order, shifting its draw orders by `layerAdd`, riding
+// the root's animated stalk, and lighting the root while a plain head card is in hand.
+// Guarantees: a head name with no template creates nothing and charges nothing; `nowHead` is never
+// cleared, it reads as empty once the head is destroyed.
+#pragma once
+
+#include <string>
+
+#include "core/component.h"
+#include "core/math.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Sprite;
+template <class T> class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+class Head;
+class Plant;
+struct PlantInfo;
+
+// Where a socket points: straight ahead, toward the row above, toward the row below.
+enum class Deviation { Normal = 0, Left = 1, Right = 2 };
+
+class HeadGrid : public engine::Component {
+public:
+    int row = 0;  // the root's row, for heads planted by the purple path
+    engine::Ref<engine::GameObject> nowHead;
+    engine::Ref<engine::GameObject> toBePlanted;
+    engine::Ref<engine::GameObject> selectedScissor;
+    engine::Ref<engine::GameObject> selectedShovel;
+    engine::Ref<engine::GameObject> Stalk;   // the animated part carrying the head
+    engine::Ref<engine::GameObject> myRoot;
+    std::string rootName;                    // root kind: the root's name without a final digit
+    int layerAdd = 0;
+    engine::Vec3 offset;                     // from `Stalk`, in world units
+    Deviation state = Deviation::Normal;
+    bool havePlanted = false;
+    bool lastLight = false;
+
+    static void describe(engine::TypeBuilder<HeadGrid>& t);
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Creates head `name` here. From a card (`planting`): combined form looked up, planting sound,
+    // card paid. Otherwise carried over or granted: no sound, no payment, the name kept as given.
+    void plant(const std::string& name, bool planting, int headRow);
+    // The purple form for card `name` (template at K/K1), named `name` + "1"; pays the card.
+    void plant(const std::string& name, const std::string& purple);
+    static void AdjustSpriteOrder(engine::GameObject* head, int increment);
+    void plantDie(const std::string& reason);
+
+    Head* head() const;
+    Plant* rootPlant() const;
+
+private:
+    void refreshRootName();
+    engine::GameObject* create(const std::string& templatePath);
+    const PlantInfo* cardInHand() const;
+    bool active(const engine::Ref<engine::GameObject>& o) const;
+
+    engine::Sprite* spriteRenderer = nullptr;
+    engine::AudioSource* audioSource = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "lawn/highlight.h"
+
+#include "core/game_object.h"
+#include "engine.h"
+#include "render/sprite.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kHighLight = "_HighLight";
+constexpr const char* kMaterial = "Brightness (Instance)";
+constexpr float kFlashSeconds = 0.05f;
+constexpr float kLit = 1.5f;
+constexpr float kNormal = 1.0f;
+
+void tweenHighlight(engine::Sprite& s, float to, bool thenBack) {
+    engine::Ref<engine::Sprite> ref(s);
+    auto set = [ref](float v) {
+        if (engine::Sprite* sp = ref.get()) sp->material.setFloat(kHighLight, v);
+    };
+    std::function<void()> done;
+    if (thenBack)
+        done = [ref] {
+            if (engine::Sprite* sp = ref.get()) tweenHighlight(*sp, kNormal, false);
+        };
+    s.engine().time().tween(s, s.material.getFloat(kHighLight, kNormal), to, kFlashSeconds, engine::kDefaultEase,
+                            std::move(set), std::move(done));
+}
+
+}  // namespace
+
+SpriteList gatherHighlightSprites(engine::GameObject& root) {
+    SpriteList out;
+    for (engine::Sprite* s : root.getComponentsInChildren<engine::Sprite>(false)) {
+        if (s->gameObject().name() == "Shadow" || s->material.name != kMaterial) continue;
+        out.emplace_back(s);
+    }
+    return out;
+}
+
+void flashSprites(const SpriteList& sprites) {
+    for (auto& ref : sprites)
+        if (engine::Sprite* s = ref.get()) tweenHighlight(*s, kLit, true);
+}
+
+void lightSprites(const SpriteList& sprites, float value) {
+    for (auto& ref : sprites)
+        if (engine::Sprite* s = ref.get()) s->material.setFloat(kHighLight, value);
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "lawn/tools.h"
+
+#include "audio/audio_source.h"
+#include "core/registry.h"
+#include "engine.h"
+#include "input/input.h"
+#include "lawn/scene_links.h"
+
+namespace game {
+
+namespace {
+
+void setShown(const engine::Ref<engine::GameObject>& o, bool shown) {
+    if (engine::GameObject* p = o.get()) p->setActive(shown);
+}
+
+void pickUp(engine::Component& tool, const engine::Ref<engine::GameObject>& buttonPicture, engine::Vec3& at) {
+    setShown(buttonPicture, false);
+    at = pointerWorld(tool.engine());
+    tool.gameObject().setPosition(at);
+    tool.gameObject().setActive(true);
+    if (auto* sound = tool.getComponent<engine::AudioSource>()) sound->play();
+}
+
+// Follows the pointer; the first left press puts the tool back on its button.
+void carry(engine::Component& tool, const engine::Ref<engine::GameObject>& buttonPicture, engine::Vec3& at) {
+    at = pointerWorld(tool.engine());
+    tool.gameObject().setPosition(at);
+    if (!tool.engine().input().buttonDown(0)) return;
+    setShown(buttonPicture, true);
+    tool.gameObject().setActive(false);
+}
+
+}  // namespace
+
+void Shovel::describe(engine::TypeBuilder<Shovel>& t) {
+    t.field("shovelUI", &Shovel::shovelUI).method("clickShovel", &Shovel::clickShovel);
+}
+
+void Shovel::start() { gameObject().setActive(false); }
+void Shovel::update() { carry(*this, shovelUI, mouseWorldPos); }
+void Shovel::clickShovel() { pickUp(*this, shovelUI, mouseWorldPos); }
+
+void Scissor::describe(engine::TypeBuilder<Scissor>& t) {
+    t.field("scissorUI", &Scissor::scissorUI).method("clickScissor", &Scissor::clickScissor);
+}
+
+void Scissor::start() { gameObject().setActive(false); }
+void Scissor::update() { carry(*this, scissorUI, mouseWorldPos); }
+void Scissor::clickScissor() { pickUp(*this, scissorUI, mouseWorldPos); }
+
+}  // namespace game

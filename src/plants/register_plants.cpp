@@ -1,0 +1,19 @@
+#include "core/registry.h"
+#include "lawn/head.h"
+#include "lawn/plant.h"
+#include "plants/pea_head.h"
+#include "plants/pea_roots.h"
+#include "plants/register.h"
+#include "plants/wall_nut.h"
+
+namespace game {
+
+void registerPlants(engine::Registry& r) {
+    r.add<PeaRoot, Plant>("PeaRoot");
+    r.add<TwoPeaRoot, Plant>("TwoPeaRoot");
+    r.add<ThreePeaRoot, Plant>("ThreePeaRoot");
+    r.add<WallNut, Plant>("WallNut");
+    r.add<PeaHead, Head>("PeaHead");
+}
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "lawn/lawn_game.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "app/game_commands.h"
+#include "app/game_registration.h"
+#include "app/lawn_commands.h"
+#include "audio/mixer.h"
+#include "cards_sun/card.h"
+#include "cards_sun/sun_number.h"
+#include "core/scene.h"
+#include "lawn/head_grid.h"
+#include "lawn/plant.h"
+#include "lawn/plant_grid.h"
+#include "lawn/planting_management.h"
+#include "level_play/game_management.h"
+#include "render/camera.h"
+#include "resources/resources.h"
+#include "ui/text.h"
+
+namespace lawntest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game's assets with tests/fixtures/lawn laid over them, as a tree of links built once per run.
+fs::path overlaidAssets() {
+    static const fs::path root = [] {
+        fs::path dir = fs::temp_directory_path() / ("rootstock-lawn-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        for (const fs::path& layer : {engine::defaultAssetsRoot(), fs::path(ROOTSTOCK_TEST_FIXTURES "/lawn")}) {
+            for (auto& entry : fs::recursive_directory_iterator(layer)) {
+                if (!entry.is_regular_file()) continue;
+                fs::path to = dir / fs::relative(entry.path(), layer);
+                fs::create_directories(to.parent_path());
+                std::error_code ec;
+                fs::remove(to, ec);
+                fs::create_symlink(fs::absolute(entry.path()), to);
+            }
+        }
+        return dir;
+    }();
+    return root;
+}
+
+}  // namespace
+
+LawnGame::LawnGame(int level) {
+    auto b = std::make_unique<engine::HeadlessBackend>();
+    backend_ = b.get();
+    engine::EngineOptions o;
+    o.assetsRoot = overlaidAssets();
+    o.backend = std::move(b);
+    engine_ = std::make_unique<engine::Engine>(std::move(o));
+    game::registerGame(engine_->registry());
+    game::PlantingManagement::ips.clear();
+    runner_ = std::make_unique<app::ScriptRunner>(*engine_, *backend_);
+    app::addGameCommands(*runner_);
+    app::addLawnCommands(*runner_);
+    // The fight begins at once; then the camera pans back over the lawn.
+    run("level " + std::to_string(level) + "\nuntil fight\nwait 0.5");
+}
+
+void LawnGame::run(const std::string& script) {
+    std::string error;
+    ASSERT_TRUE(tryRun(script, error)) << error;
+}
+
+bool LawnGame::tryRun(const std::string& script, std::string& error) {
+    bool ok = runner_->run(script, "test");
+    error = runner_->error();
+    return ok;
+}
+
+int LawnGame::sun() const { return game::SunNumber::nowSun; }
+
+void LawnGame::setSun(int n) {
+    engine::GameObject* o = scene().find("Sun Text");
+    o->getComponent<game::SunNumber>()->addSun(n - game::SunNumber::nowSun);
+}
+
+game::Card& LawnGame::seedCard(const game::PlantInfo& info) {
+    engine::GameObject& o = scene().createObject(info.name + " Card", scene().find("Card Group"));
+    auto* card = o.addComponent<game::Card>();
+    card->cardInfo = info;
+    return *card;
+}
+
+game::Card& LawnGame::hold(const game::PlantInfo& info) {
+    engine::GameObject* holder = scene().findPath("Held Cards");
+    if (!holder) {
+        holder = &scene().createObject("Held Cards");
+        holder->setActive(false);
+    }
+    auto* card = scene().createObject(info.name, holder).addComponent<game::Card>();
+    card->cardInfo = info;
+    scene().find("Planting Management")->getComponent<game::PlantingManagement>()->clickPlant(card);
+    return *card;
+}
+
+game::PlantGrid& LawnGame::cell(int row, int col) {
+    engine::GameObject* layout = scene().find("Planting Management");
+    game::PlantGrid* found = nullptr;
+    for (game::PlantGrid* g : layout->getComponentsInChildren<game::PlantGrid>())
+        if (g->row == row && g->gameObject().siblingIndex() == col) found = g;
+    EXPECT_NE(found, nullptr) << "no cell " << row << " " << col;
+    return *found;
+}
+
+game::Plant* LawnGame::root(int row, int col) {
+    game::PlantGrid& g = cell(row, col);
+    return g.havePlanted ? g.rootPlant() : nullptr;
+}
+
+std::string LawnGame::rootName(int row, int col) {
+    game::Plant* p = root(row, col);
+    return p ? p->gameObject().name() : "";
+}
+
+std::vector<std::string> LawnGame::heads(int row, int col) {
+    std::vector<std::string> names(4);
+    game::Plant* p = root(row, col);
+    for (int i = 0; p && i < 4; ++i)
+        if (game::HeadGrid* s = p->filledSocket(i)) names[static_cast<size_t>(i)] = s->nowHead->name();
+    return names;
+}
+
+game::Plant& LawnGame::place(int row, int col, const std::string& name) {
+    game::PlantGrid& g = cell(row, col);
+    g.plant(name, true);
+    EXPECT_TRUE(g.havePlanted) << "could not plant " << name;
+    engine_->runFrames(1);
+    return *g.rootPlant();
+}
+
+void LawnGame::pointAt(float x, float y) {
+    engine::Vec2 screen = engine_->mainCamera()->worldToScreen({x, y, 0});
+    backend_->queue({engine::InputEvent::Type::PointerMove, screen, 0, {}}, 0);
+    engine_->runFrames(1);
+}
+
+std::string LawnGame::cautionShown() {
+    engine::GameObject* gm = scene().find("Game Management");
+    engine::GameObject* panel = gm ? gm->getComponent<game::GameManagement>()->Caution.get() : nullptr;
+    if (!panel || !panel->activeSelf()) return "";
+    return panel->child(0)->getComponent<engine::Text>()->text;
+}
+
+bool LawnGame::played(const std::string& clip) const {
+    for (const engine::MixerRecord& r : backend_->recordingMixer().records())
+        if (r.clip == clip) return true;
+    return false;
+}
+
+void LawnGame::clearSounds() { backend_->recordingMixer().clear(); }
+
+}  // namespace lawntest

@@ -1,0 +1,131 @@
+// Roots and heads under attack: damage routing through the heads, the hit flash, healing, the
+// wall-nut's wear pictures.
+#include <gtest/gtest.h>
+
+#include "core/scene.h"
+#include "lawn/head.h"
+#include "lawn/head_grid.h"
+#include "lawn/highlight.h"
+#include "lawn/lawn_game.h"
+#include "lawn/plant.h"
+#include "lawn/plant_grid.h"
+#include "plants/wall_nut.h"
+#include "render/sprite.h"
+
+namespace {
+
+using lawntest::LawnGame;
+
+float highlight(game::Plant& p, const char* part) {
+    return p.gameObject().find(part)->getComponent<engine::Sprite>()->material.getFloat("_HighLight", 1);
+}
+
+TEST(PlantDamage, ATwoSocketRootIsShieldedBySocketOneThenZero) {
+    LawnGame g;
+    game::Plant& root = g.place(2, 4, "PeaRoot1");
+    root.socket(0)->plant("PeaHead", false, 2);
+    root.socket(1)->plant("PeaHead", false, 2);
+    g.run("wait 0.05");
+    g.clearSounds();
+    for (int bite = 0; bite < 3; ++bite) EXPECT_EQ(root.beAttacked(100, "beEated"), 400);
+    EXPECT_FALSE(root.socket(1)->havePlanted) << "socket 1 takes the first bites";
+    EXPECT_TRUE(root.socket(0)->havePlanted);
+    EXPECT_TRUE(g.played("Sounds/Plants/beEated"));
+    for (int bite = 0; bite < 3; ++bite) root.beAttacked(100, "beEated");
+    EXPECT_FALSE(root.socket(0)->havePlanted);
+    EXPECT_EQ(root.bloodVolume, 400);
+    EXPECT_EQ(root.beAttacked(100, "beEated"), 300) << "with no head left the root is bitten";
+    g.run("wait 0.05");
+    EXPECT_EQ(g.rootName(2, 4), "PeaRoot1");
+    EXPECT_EQ(root.beAttacked(300, "beEated"), 0);
+    EXPECT_FALSE(g.cell(2, 4).havePlanted);
+}
+
+TEST(PlantDamage, TheGardenersCutTakesTheShieldingHeadThenTheRoot) {
+    LawnGame g;
+    game::Plant& root = g.place(2, 4, "PeaRoot2");
+    root.socket(2)->plant("PeaHead", false, 2);
+    root.socket(3)->plant("PeaHead", false, 2);
+    root.socket(3)->nowHead->setName("PeaHead_PeaRoot");
+    EXPECT_EQ(root.beCut(), "PeaHead_PeaRoot") << "socket 3 comes before 2";
+    EXPECT_EQ(root.beCut(), "PeaHead");
+    EXPECT_EQ(root.beCut(), "");
+    EXPECT_FALSE(g.cell(2, 4).havePlanted);
+}
+
+TEST(PlantFlash, EveryHitTweensTheHighlightUpAndBack) {
+    LawnGame g;
+    game::Plant& root = g.place(2, 4, "PeaRoot");
+    root.beAttacked(10, "");
+    g.engine().runFrames(1);
+    float rising = highlight(root, "Leaves");
+    EXPECT_GT(rising, 1.0f);
+    EXPECT_LT(rising, 1.5f);
+    g.engine().runFrames(2);
+    EXPECT_FLOAT_EQ(highlight(root, "Leaves"), 1.5f);
+    EXPECT_FLOAT_EQ(highlight(root, "Shadow"), 1.0f) << "the shadow does not flash";
+    g.engine().runFrames(3);
+    EXPECT_FLOAT_EQ(highlight(root, "Leaves"), 1.0f);
+    EXPECT_EQ(g.engine().time().activeTweens(), 0u);
+
+    root.beAttacked(10, "");
+    root.beAttacked(10, "");
+    size_t lit = game::gatherHighlightSprites(root.gameObject()).size();
+    EXPECT_EQ(lit, 3u);  // stalk, leaves, socket
+    EXPECT_EQ(g.engine().time().activeTweens(), 2 * lit) << "each hit starts its own flash on every sprite";
+    root.die("shovelPlant");
+    g.engine().runFrames(10);
+    EXPECT_EQ(g.engine().time().activeTweens(), 0u) << "the flash of a destroyed plant ends quietly";
+}
+
+TEST(PlantHealth, PercentDamageAndHealingCappedAtFull) {
+    LawnGame g;
+    game::Plant& root = g.place(2, 4, "PeaRoot");
+    EXPECT_EQ(root.beAttacked(0.25f, ""), 225);
+    root.recover(100);
+    EXPECT_EQ(root.bloodVolume, 300);
+    EXPECT_NE(root.gameObject().find("Recover(Clone)"), nullptr);
+    g.run("wait 1");
+    EXPECT_EQ(root.gameObject().find("Recover(Clone)"), nullptr) << "the effect goes once played";
+    root.recover(100);
+    g.engine().runFrames(1);
+    EXPECT_EQ(root.gameObject().find("Recover(Clone)"), nullptr) << "nothing to heal at full hit points";
+}
+
+TEST(WallNutWear, PicturesFollowTheHitPointsAndHealingClimbsBackOneStep) {
+    LawnGame g;
+    auto& nut = static_cast<game::WallNut&>(g.place(2, 4, "WallNut"));
+    nut.socket(0)->plant("PeaHead", false, 2);
+    auto picture = [&] { return nut.body->getComponent<engine::Sprite>()->picture.path; };
+    ASSERT_EQ(nut.bloodVolumeMax, 4000);  // wear at 2666 and 1333
+
+    nut.beAttacked(1334, "beEated");
+    EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Cracked1");
+    EXPECT_EQ(nut.socket(0)->head()->bloodVolume, 300) << "the head on the nut takes no hits";
+    nut.beAttacked(1400, "beEated");
+    EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Cracked2");
+    nut.recover(1000);
+    EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Cracked1");
+    nut.recover(1000);
+    EXPECT_EQ(nut.bloodVolume, 3266);
+    EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Body");
+
+    nut.beAttacked(3000, "beEated");
+    EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Cracked2") << "one big hit skips a picture";
+    nut.beAttacked(0.1f, "");
+    EXPECT_FALSE(g.cell(2, 4).havePlanted) << "a tenth of 4000 finishes the last 266";
+}
+
+TEST(MultiImagePlant, ItsPartsMoveIntoTheCellsDrawLayerAfterTheCellsOrder) {
+    LawnGame g;
+    game::Plant& plant = g.place(2, 4, "ManyParts");
+    auto* cellSprite = g.cell(2, 4).getComponent<engine::Sprite>();
+    auto sprite = [&](const char* part) { return plant.gameObject().find(part)->getComponent<engine::Sprite>(); };
+    for (const char* part : {"Body", "Hat"}) EXPECT_EQ(sprite(part)->sortingLayer, cellSprite->sortingLayer) << part;
+    EXPECT_EQ(sprite("Body")->sortingOrder, 2 + cellSprite->sortingOrder);
+    EXPECT_EQ(sprite("Hat")->sortingOrder, 3 + cellSprite->sortingOrder) << "inactive parts too";
+    EXPECT_EQ(sprite("Glow")->sortingLayer, "Effect");
+    EXPECT_EQ(sprite("Glow")->sortingOrder, 1);
+}
+
+}  // namespace
