@@ -2,7 +2,25 @@
 // a case prints is its summary. bench/main.cpp lists every case in the order they run.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 namespace bench {
+
+// A small fixed generator, so every run and every machine builds the same scene.
+class Lcg {
+public:
+    explicit Lcg(uint32_t seed) : state_(seed) {}
+    float next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<float>(state_ >> 8) / 16777216.0f;
+    }
+    float between(float lo, float hi) { return lo + (hi - lo) * next(); }
+    int below(int n) { return std::min(n - 1, static_cast<int>(next() * static_cast<float>(n))); }
+
+private:
+    uint32_t state_;
+};
 
 struct BenchOptions {
     int warmupFrames = 120;  // run before timing starts

@@ -34,20 +34,6 @@ constexpr int kCounts[] = {1000, 5000};
 const char* const kPictures[] = {"Sprites/Bench/Leaf", "Sprites/Bench/Crate", "Sprites/Bench/Pea", "Sprites/Bench/Arrow"};
 const char* const kLayers[] = {"Back", "Default", "Front"};
 
-// A small fixed generator, so every run and machine draws the same crowd.
-class Lcg {
-public:
-    float next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<float>(state_ >> 8) / 16777216.0f;
-    }
-    float between(float lo, float hi) { return lo + (hi - lo) * next(); }
-    int below(int n) { return std::min(n - 1, static_cast<int>(next() * static_cast<float>(n))); }
-
-private:
-    uint32_t state_ = 2024;
-};
-
 // An assets folder of its own, so the numbers do not move when the game's art changes.
 class BenchAssets {
 public:
@@ -88,7 +74,7 @@ struct Placement {
 };
 
 std::vector<Placement> makeCrowd(int count) {
-    Lcg rng;
+    Lcg rng(2024);
     std::vector<Placement> out;
     for (int i = 0; i < count; ++i) {
         Placement p;

@@ -49,22 +49,9 @@ struct BodySpec {
     Path path;
 };
 
-// A small fixed generator, so both runs (and every machine) build the same scene.
-class Lcg {
-public:
-    float next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<float>(state_ >> 8) / 16777216.0f;
-    }
-    float between(float lo, float hi) { return lo + (hi - lo) * next(); }
-
-private:
-    uint32_t state_ = 12345;
-};
-
 std::vector<BodySpec> makeScene(const engine::ProjectSettings& project) {
     std::vector<BodySpec> out;
-    Lcg rng;
+    Lcg rng(12345);
     for (int i = 0; i < kCells; ++i) {
         BodySpec b;
         b.size = {0.9f, 0.9f};

@@ -13,6 +13,7 @@
 #include "engine.h"
 #include "io/files.h"
 #include "render/camera.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -133,16 +134,10 @@ TEST(Automation, SameSeedAndScriptGiveTheSameState) {
 TEST(Automation, TheProgramExitsNonZeroOnABadScript) {
     auto script = std::filesystem::temp_directory_path() / "rootstock_bad_script.txt";
     std::ofstream(script) << "wait 0.1\nteleport\n";
-    std::string cmd = std::string(ROOTSTOCK_BINARY) + " --headless --scene Smoke --script " + script.string() + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
-    std::string out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int status = pclose(p);
+    auto run = testsupport::runRootstock("--headless --scene Smoke --script " + script.string(), true);
     std::filesystem::remove(script);
-    EXPECT_EQ(WEXITSTATUS(status), 3);
-    EXPECT_NE(out.find("unknown command \"teleport\""), std::string::npos) << out;
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.output.find("unknown command \"teleport\""), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "cards_sun/sun_number.h"
 #include "level_play/difficulty.h"
 #include "level_play/game_harness.h"
+#include "support/run_program.h"
 #include "ui/text.h"
 
 namespace {
@@ -117,16 +118,10 @@ TEST(GameCommands, UntilStopsAtTheEndingAndTheResultLineNamesIt) {
 TEST(GameCommands, TheProgramPrintsTheResultOfAScriptRun) {
     auto script = std::filesystem::temp_directory_path() / "rootstock_level_script.txt";
     std::ofstream(script) << "level 0\nuntil fight\nwait 1\n";
-    std::string cmd = std::string(ROOTSTOCK_BINARY) + " --headless --script " + script.string() + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
-    std::string out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int status = pclose(p);
+    auto run = testsupport::runRootstock("--headless --script " + script.string(), false);
     std::filesystem::remove(script);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_NE(out.find("result: running, game time: "), std::string::npos) << out;
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("result: running, game time: "), std::string::npos) << run.output;
 }
 
 }  // namespace
