@@ -124,15 +124,6 @@ bool sunCommand(ScriptRunner& r, const Args& a, std::string& err) {
     return true;
 }
 
-// Begins the fight the way the card phase's end would, with no card selection screen to confirm.
-void beginFight(engine::Engine& e, GameManagement& gm) {
-    gm.awakeAll();
-    if (auto* pan = componentOn<game::moveCamera>(e, "Main Camera")) {
-        pan->setEnabled(true);
-        pan->moveleft = true;
-    }
-}
-
 bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
     double timeout;
     if (!parseTimeout(a, 1, 30, timeout, err)) return false;
@@ -143,7 +134,7 @@ bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
         if (gm->fightBegun()) return true;
         auto* ui = componentOn<game::UIManagement>(r.engine(), "UI Management");
         if (ui && ui->cardPhaseOpen()) {
-            beginFight(r.engine(), *gm);
+            ui->startFight();
             return true;
         }
         if (i >= frames) return err = "until fight: the fight did not begin within " + secondsText(timeout) + " s", false;

@@ -2,7 +2,9 @@
 
 #include "core/registry.h"
 #include "io/log.h"
+#include "core/scene.h"
 #include "level_play/game_management.h"
+#include "level_play/move_camera.h"
 #include "ui/text.h"
 
 namespace game {
@@ -14,7 +16,9 @@ void UIManagement::describe(engine::TypeBuilder<UIManagement>& t) {
         .field("cardGroup", &UIManagement::cardGroup)
         .field("levelNameText", &UIManagement::levelNameText)
         .method("initUI", &UIManagement::initUI)
-        .method("SelectCardInit", &UIManagement::SelectCardInit);
+        .field("startFightButton", &UIManagement::startFightButton)
+        .method("SelectCardInit", &UIManagement::SelectCardInit)
+        .method("startFight", &UIManagement::startFight);
 }
 
 void UIManagement::initUI() {
@@ -26,7 +30,22 @@ void UIManagement::initUI() {
 void UIManagement::SelectCardInit() {
     if (cardGroup) cardGroup->setActive(true);
     cardPhaseOpen_ = true;
-    engine::log::warn("UIManagement: the card selection screen is not built yet");
+    if (startFightButton) startFightButton->setActive(true);
+    engine::log::warn("UIManagement: the card selection screen is not built yet; a start button stands in");
+}
+
+void UIManagement::startFight() {
+    if (startFightButton) startFightButton->setActive(false);
+    engine::Scene& scene = gameObject().scene();
+    engine::GameObject* manager = scene.find("Game Management");
+    auto* gm = manager ? manager->getComponent<GameManagement>() : nullptr;
+    if (!gm) return engine::log::error("UIManagement: no \"Game Management\" to begin the fight");
+    if (engine::GameObject* camera = scene.find("Main Camera"))
+        if (auto* pan = camera->getComponent<moveCamera>()) {
+            pan->setEnabled(true);
+            pan->moveleft = true;
+        }
+    gm->awakeAll();
 }
 
 }  // namespace game
