@@ -40,7 +40,7 @@ struct Path {
     }
 };
 
-struct BodySpec {
+struct BodyPlan {
     bool circle = false;
     Vec2 size;
     float radius = 0;
@@ -49,11 +49,11 @@ struct BodySpec {
     Path path;
 };
 
-std::vector<BodySpec> makeScene(const engine::ProjectSettings& project) {
-    std::vector<BodySpec> out;
+std::vector<BodyPlan> makeScene(const engine::ProjectSettings& project) {
+    std::vector<BodyPlan> out;
     Lcg rng(12345);
     for (int i = 0; i < kCells; ++i) {
-        BodySpec b;
+        BodyPlan b;
         b.size = {0.9f, 0.9f};
         b.layer = project.layerIndex("Cell");
         b.path.start = {-4.0f + static_cast<float>(i % 9), -2.0f + static_cast<float>(i / 9)};
@@ -61,7 +61,7 @@ std::vector<BodySpec> makeScene(const engine::ProjectSettings& project) {
     }
     auto laneY = [](int i) { return static_cast<float>(i % kLanes) - kLanes / 2 + 0.5f; };
     for (int i = 0; i < kWalkers; ++i) {
-        BodySpec b;
+        BodyPlan b;
         b.size = {0.5f, 0.7f};
         b.layer = project.layerIndex("Zombie");
         b.moves = true;
@@ -69,7 +69,7 @@ std::vector<BodySpec> makeScene(const engine::ProjectSettings& project) {
         out.push_back(b);
     }
     for (int i = 0; i < kFliers; ++i) {
-        BodySpec b;
+        BodyPlan b;
         b.circle = true;
         b.radius = 0.08f;
         b.layer = project.layerIndex("Bullet");
@@ -102,14 +102,14 @@ struct Result {
 Result runEngine(const BenchOptions& options) {
     engine::Engine e;
     e.registry().add<Mover>("Mover");
-    for (const BodySpec& spec : makeScene(e.resources().project())) {
-        engine::GameObject& o = e.scene().createObject(spec.circle ? "Flier" : spec.moves ? "Walker" : "Cell");
-        o.setLayer(spec.layer);
-        Vec2 p = spec.path.at(0);
+    for (const BodyPlan& plan : makeScene(e.resources().project())) {
+        engine::GameObject& o = e.scene().createObject(plan.circle ? "Flier" : plan.moves ? "Walker" : "Cell");
+        o.setLayer(plan.layer);
+        Vec2 p = plan.path.at(0);
         o.setLocalPosition({p.x, p.y, 0});
-        if (spec.circle) o.addComponent<engine::CircleCollider>()->setRadius(spec.radius);
-        else o.addComponent<engine::BoxCollider>()->setSize(spec.size);
-        if (spec.moves) o.addComponent<Mover>()->path = spec.path;
+        if (plan.circle) o.addComponent<engine::CircleCollider>()->setRadius(plan.radius);
+        else o.addComponent<engine::BoxCollider>()->setSize(plan.size);
+        if (plan.moves) o.addComponent<Mover>()->path = plan.path;
     }
     Result r;
     auto account = [&](bool timed) {
@@ -159,12 +159,12 @@ Result runFloor(const BenchOptions& options, const engine::ProjectSettings& proj
     world.SetContinuousPhysics(false);
     CountingListener listener;
     world.SetContactListener(&listener);
-    std::vector<BodySpec> specs = makeScene(project);
+    std::vector<BodyPlan> plans = makeScene(project);
     std::vector<std::pair<b2Body*, const Path*>> moving;
-    for (const BodySpec& spec : specs) {
+    for (const BodyPlan& plan : plans) {
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
-        Vec2 p = spec.path.at(0);
+        Vec2 p = plan.path.at(0);
         bd.position.Set(p.x, p.y);
         bd.gravityScale = 0;
         bd.allowSleep = false;
@@ -173,23 +173,23 @@ Result runFloor(const BenchOptions& options, const engine::ProjectSettings& proj
         b2PolygonShape box;
         b2CircleShape circle;
         b2FixtureDef fd;
-        if (spec.circle) {
-            circle.m_radius = spec.radius;
+        if (plan.circle) {
+            circle.m_radius = plan.radius;
             fd.shape = &circle;
         } else {
-            box.SetAsBox(spec.size.x / 2, spec.size.y / 2);
+            box.SetAsBox(plan.size.x / 2, plan.size.y / 2);
             box.m_radius = 0;
             fd.shape = &box;
         }
         fd.isSensor = true;
         fd.density = 0;
-        fd.filter.categoryBits = static_cast<uint16_t>(1u << spec.layer);
+        fd.filter.categoryBits = static_cast<uint16_t>(1u << plan.layer);
         uint16_t mask = 0;
         for (int j = 0; j < 16; ++j)
-            if (project.layersMeet(spec.layer, j)) mask = static_cast<uint16_t>(mask | (1u << j));
+            if (project.layersMeet(plan.layer, j)) mask = static_cast<uint16_t>(mask | (1u << j));
         fd.filter.maskBits = mask;
         body->CreateFixture(&fd);
-        if (spec.moves) moving.emplace_back(body, &spec.path);
+        if (plan.moves) moving.emplace_back(body, &plan.path);
     }
     auto frame = [&](int f) {
         for (auto& [body, path] : moving) {
