@@ -1,7 +1,7 @@
 // LawnGame: a headless game on the game's assets with the lawn fixtures laid over them, started in
 // "GameScene" for a level and taken straight to the fight, with the automation runner carrying the
 // game's and the lawn's commands.
-// Tests press cards, cells and tools through the same script commands a player's session uses,
+// Tests press cards, cells and tools through the same script commands an automation run uses,
 // then read the objects back.
 #pragma once
 
