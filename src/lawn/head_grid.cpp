@@ -10,7 +10,6 @@
 #include "lawn/plant.h"
 #include "lawn/planting_management.h"
 #include "lawn/scene_links.h"
-#include "level_play/scene_lookup.h"
 #include "render/sprite.h"
 #include "resources/resources.h"
 
@@ -46,8 +45,8 @@ void HeadGrid::describe(engine::TypeBuilder<HeadGrid>& t) {
 }
 
 void HeadGrid::awake() {
-    if (engine::GameObject* pm = findAnywhere(engine().scene(), "Planting Management")) toBePlanted = pm->find("To Be Planted");
-    if (engine::GameObject* gm = findAnywhere(engine().scene(), "Game Management")) {
+    if (engine::GameObject* pm = engine().scene().findIncludingInactive("Planting Management")) toBePlanted = pm->find("To Be Planted");
+    if (engine::GameObject* gm = engine().scene().findIncludingInactive("Game Management")) {
         selectedScissor = gm->find("SelectedScissor");
         selectedShovel = gm->find("SelectedShovel");
     }

@@ -14,7 +14,6 @@
 #include "lawn/plant.h"
 #include "lawn/planting_management.h"
 #include "lawn/scene_links.h"
-#include "level_play/scene_lookup.h"
 #include "render/sprite.h"
 #include "resources/resources.h"
 
@@ -65,9 +64,9 @@ int PlantGrid::quarterAt(engine::Vec2 local) {
 void PlantGrid::awake() {
     auto* pm = gameObject().getComponentInParent<PlantingManagement>();
     toBePlanted = pm ? pm->gameObject().find("To Be Planted") : nullptr;
-    if (!toBePlanted) toBePlanted = findAnywhere(engine().scene(), "To Be Planted");
-    selectedShovel = findAnywhere(engine().scene(), "SelectedShovel");
-    selectedScissor = findAnywhere(engine().scene(), "SelectedScissor");
+    if (!toBePlanted) toBePlanted = engine().scene().findIncludingInactive("To Be Planted");
+    selectedShovel = engine().scene().findIncludingInactive("SelectedShovel");
+    selectedScissor = engine().scene().findIncludingInactive("SelectedScissor");
     spriteRenderer = getComponent<engine::Sprite>();
     audioSource = getComponent<engine::AudioSource>();
     hoverFrame = gameObject().find("Hover");

@@ -1,8 +1,8 @@
 #include "level_play/level_controller.h"
 
+#include "core/scene.h"
 #include "io/log.h"
 #include "level_play/game_management.h"
-#include "level_play/scene_lookup.h"
 #include "ui/text.h"
 
 namespace game {
@@ -12,7 +12,7 @@ std::string LevelController::scriptName(int level) { return "Level" + std::to_st
 void LevelController::publish(LevelData record) { GameManagement::levelData = std::move(record); }
 
 void LevelController::presetSun(const std::string& text) {
-    engine::GameObject* sunText = findAnywhere(gameObject().scene(), "Sun Text");
+    engine::GameObject* sunText = gameObject().scene().findIncludingInactive("Sun Text");
     engine::Text* t = sunText ? sunText->getComponent<engine::Text>() : nullptr;
     if (!t) {
         engine::log::error("{}: no \"Sun Text\" with a text to preset the starting sun", typeName());

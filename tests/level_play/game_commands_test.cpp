@@ -11,7 +11,7 @@
 #include "app/automation.h"
 #include "cards_sun/sun_number.h"
 #include "level_play/difficulty.h"
-#include "level_play/game_harness.h"
+#include "support/game_harness.h"
 #include "support/run_program.h"
 #include "ui/text.h"
 

@@ -10,7 +10,7 @@
 #include "core/registry.h"
 #include "io/log.h"
 #include "level_play/end_menu.h"
-#include "level_play/game_harness.h"
+#include "support/game_harness.h"
 #include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "menu/level_manager.h"

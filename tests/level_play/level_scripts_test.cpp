@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards_sun/sun_number.h"
-#include "level_play/game_harness.h"
+#include "support/game_harness.h"
 #include "level_play/lawn_mower.h"
 #include "level_play/level_controller.h"
 #include "render/sprite.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "io/log.h"
-#include "level_play/game_harness.h"
+#include "support/game_harness.h"
 #include "ui/text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "anim/asset_reader.h"
+#include "core/asset_reader.h"
 #include "core/codec.h"
 #include "core/registry.h"
 

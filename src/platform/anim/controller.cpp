@@ -1,6 +1,6 @@
 #include "anim/controller.h"
 
-#include "anim/asset_reader.h"
+#include "core/asset_reader.h"
 #include "anim/clip.h"
 
 namespace engine {

@@ -81,6 +81,13 @@ GameObject* Scene::find(std::string_view name) const {
     return nullptr;
 }
 
+GameObject* Scene::findIncludingInactive(std::string_view name) const {
+    if (GameObject* o = find(name)) return o;
+    if (name.find('/') != std::string_view::npos) return findPath(name);
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
 GameObject* Scene::findPath(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);

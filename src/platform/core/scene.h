@@ -32,6 +32,9 @@ public:
 
     // The first active object of that name, in creation order. A name with '/' is a path from a root.
     GameObject* find(std::string_view name) const;
+    // The first object of that name in creation order preferring active ones, inactive objects
+    // included (through the index, not a tree walk).
+    GameObject* findIncludingInactive(std::string_view name) const;
     // Path from a root ("Game Management/SelectedShovel"), inactive objects included.
     GameObject* findPath(std::string_view path) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;

@@ -168,6 +168,8 @@ TEST_F(SceneFind, ByNameSeesActiveObjectsOnlyWhilePathsSeeInactiveOnes) {
     EXPECT_EQ(leaf.find(".."), &mid);
     EXPECT_EQ(root.find("Mid/Nothing"), nullptr);
     EXPECT_EQ(scene().findPath("Nowhere/Leaf"), nullptr);
+    EXPECT_EQ(scene().findIncludingInactive("Leaf"), &leaf);
+    EXPECT_EQ(scene().findIncludingInactive("Nothing"), nullptr);
     EXPECT_EQ(leaf.path(), "Root/Mid/Leaf");
 
     mid.setActive(true);
@@ -207,3 +209,12 @@ TEST_F(SceneFind, AllWithTagSkipsInactiveObjects) {
 }
 
 }  // namespace
+
+TEST_F(SceneFind, FindingIncludingInactivePrefersAnActiveObjectThenTheOldest) {
+    GameObject& older = scene().createObject("Twin");
+    GameObject& newer = scene().createObject("Twin");
+    older.setActive(false);
+    EXPECT_EQ(scene().findIncludingInactive("Twin"), &newer);
+    newer.setActive(false);
+    EXPECT_EQ(scene().findIncludingInactive("Twin"), &older);
+}

@@ -1,4 +1,4 @@
-#include "level_play/game_harness.h"
+#include "support/game_harness.h"
 
 #include "app/game_registration.h"
 #include "input/input.h"

@@ -1,4 +1,4 @@
-#include "anim/asset_reader.h"
+#include "core/asset_reader.h"
 
 #include <algorithm>
 

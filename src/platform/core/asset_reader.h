@@ -1,5 +1,5 @@
-// AssetReader: checks the shape of an animation asset's JSON and reports the first problem as
-// "<file> at <JSON pointer>: <message>", so an author can find the exact spot in the file.
+// AssetReader: the one checked reader of every JSON the game reads. It checks shapes and types and
+// reports the first problem as "<file> at <JSON pointer>: <message>", so an author finds the exact spot.
 #pragma once
 
 #include <initializer_list>
