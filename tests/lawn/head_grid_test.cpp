@@ -87,11 +87,25 @@ TEST(HeadGridPurple, UpgradesAHeadOnceNamingItKPlus11) {
     EXPECT_EQ(g.heads(2, 4)[0], "PeaHead11");
     EXPECT_EQ(g.sun(), 775) << "a purple head is not upgraded again";
 
-    // Upgrading the root re-creates the purple head, and the card in hand pays for it once more.
+    // Upgrading the root re-creates the purple head free, as it does every handed-over head.
     g.run("card PeaRoot\ncell 2 4\nwait 0.05");
     EXPECT_EQ(g.rootName(2, 4), "PeaRoot1");
     EXPECT_EQ(g.heads(2, 4)[1], "PeaHead11");
-    EXPECT_EQ(g.sun(), 775 - 50 - 25 - 50);
+    EXPECT_EQ(g.sun(), 775 - 50 - 25);
+}
+
+TEST(HeadGridPurple, AnUpgradeCarryingAPurpleHeadCostsTheSameWhateverTheBalance) {
+    for (int sun : {75, 500}) {
+        SCOPED_TRACE("sun " + std::to_string(sun));
+        LawnGame g;
+        g.place(2, 4, "PeaRoot").socket(0)->plant("PeaHead1", std::string("1"));  // no card picked: free
+        ASSERT_EQ(g.heads(2, 4)[0], "PeaHead11");
+        g.setSun(sun);
+        g.run("card PeaRoot\ncell 2 4\nwait 0.05");
+        EXPECT_EQ(g.rootName(2, 4), "PeaRoot1");
+        EXPECT_EQ(g.heads(2, 4)[1], "PeaHead11");
+        EXPECT_EQ(g.sun(), sun - 50 - 25) << "the root card and the surcharge, nothing for the head";
+    }
 }
 
 TEST(HeadGridPurple, LeavesACombinedHeadAlone) {

@@ -1,14 +1,9 @@
 #include "lawn/lawn_game.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include <unistd.h>
+#include <algorithm>
 
 #include "app/game_commands.h"
-#include "app/game_registration.h"
 #include "app/lawn_commands.h"
-#include "audio/mixer.h"
 #include "cards_sun/card.h"
 #include "cards_sun/sun_number.h"
 #include "core/scene.h"
@@ -19,50 +14,19 @@
 #include "level_play/game_management.h"
 #include "render/camera.h"
 #include "resources/resources.h"
+#include "support/overlaid_assets.h"
 #include "ui/text.h"
 
 namespace lawntest {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-// The game's assets with tests/fixtures/lawn laid over them, as a tree of links built once per run.
-fs::path overlaidAssets() {
-    static const fs::path root = [] {
-        fs::path dir = fs::temp_directory_path() / ("rootstock-lawn-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        for (const fs::path& layer : {engine::defaultAssetsRoot(), fs::path(ROOTSTOCK_TEST_FIXTURES "/lawn")}) {
-            for (auto& entry : fs::recursive_directory_iterator(layer)) {
-                if (!entry.is_regular_file()) continue;
-                fs::path to = dir / fs::relative(entry.path(), layer);
-                fs::create_directories(to.parent_path());
-                std::error_code ec;
-                fs::remove(to, ec);
-                fs::create_symlink(fs::absolute(entry.path()), to);
-            }
-        }
-        return dir;
-    }();
-    return root;
-}
-
-}  // namespace
-
-LawnGame::LawnGame(int level) {
-    auto b = std::make_unique<engine::HeadlessBackend>();
-    backend_ = b.get();
-    engine::EngineOptions o;
-    o.assetsRoot = overlaidAssets();
-    o.backend = std::move(b);
-    engine_ = std::make_unique<engine::Engine>(std::move(o));
-    game::registerGame(engine_->registry());
+LawnGame::LawnGame(int level) : harness_(testsupport::HarnessOptions{1, testsupport::overlaidAssets(ROOTSTOCK_TEST_FIXTURES "/lawn")}) {
     game::PlantingManagement::ips.clear();
-    runner_ = std::make_unique<app::ScriptRunner>(*engine_, *backend_);
+    runner_ = std::make_unique<app::ScriptRunner>(engine(), harness_.backend());
     app::addGameCommands(*runner_);
     app::addLawnCommands(*runner_);
+    EXPECT_TRUE(harness_.startLevel(level)) << "level " << level;
     // The fight begins at once; then the camera pans back over the lawn.
-    run("level " + std::to_string(level) + "\nuntil fight\nwait 0.5");
+    run("until fight\nwait 0.5");
 }
 
 void LawnGame::run(const std::string& script) {
@@ -133,15 +97,11 @@ game::Plant& LawnGame::place(int row, int col, const std::string& name) {
     game::PlantGrid& g = cell(row, col);
     g.plant(name, true);
     EXPECT_TRUE(g.havePlanted) << "could not plant " << name;
-    engine_->runFrames(1);
+    harness_.frames(1);
     return *g.rootPlant();
 }
 
-void LawnGame::pointAt(float x, float y) {
-    engine::Vec2 screen = engine_->mainCamera()->worldToScreen({x, y, 0});
-    backend_->queue({engine::InputEvent::Type::PointerMove, screen, 0, {}}, 0);
-    engine_->runFrames(1);
-}
+void LawnGame::pointAt(float x, float y) { harness_.pointAt(engine().mainCamera()->worldToScreen({x, y, 0})); }
 
 std::string LawnGame::cautionShown() {
     engine::GameObject* gm = scene().find("Game Management");
@@ -151,11 +111,10 @@ std::string LawnGame::cautionShown() {
 }
 
 bool LawnGame::played(const std::string& clip) const {
-    for (const engine::MixerRecord& r : backend_->recordingMixer().records())
-        if (r.clip == clip) return true;
-    return false;
+    std::vector<std::string> clips = harness_.playedClips();
+    return std::find(clips.begin(), clips.end(), clip) != clips.end();
 }
 
-void LawnGame::clearSounds() { backend_->recordingMixer().clear(); }
+void LawnGame::clearSounds() { harness_.backend().recordingMixer().clear(); }
 
 }  // namespace lawntest

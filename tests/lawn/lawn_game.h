@@ -1,4 +1,4 @@
-// LawnGame: a headless game on the game's assets with the lawn fixtures laid over them, started in
+// LawnGame: the game harness on the game's assets with the lawn fixtures laid over them, started in
 // "GameScene" for a level and taken straight to the fight, with the automation runner carrying the
 // game's and the lawn's commands.
 // Tests press cards, cells and tools through the same script commands an automation run uses,
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/automation.h"
-#include "backend/headless/headless_backend.h"
 #include "cards_sun/plant_info.h"
 #include "engine.h"
+#include "support/game_harness.h"
 
 namespace game {
 class Card;
@@ -29,8 +29,9 @@ class LawnGame {
 public:
     explicit LawnGame(int level = 3);  // a five-row lawn with no opening action
 
-    engine::Engine& engine() { return *engine_; }
-    engine::Scene& scene() { return engine_->scene(); }
+    testsupport::GameHarness& harness() { return harness_; }
+    engine::Engine& engine() { return harness_.engine(); }
+    engine::Scene& scene() { return harness_.scene(); }
 
     // Runs script lines (card, cell, shovel, scissors, wait ...); a failing line fails the test.
     void run(const std::string& script);
@@ -59,8 +60,7 @@ public:
     void clearSounds();
 
 private:
-    engine::HeadlessBackend* backend_ = nullptr;
-    std::unique_ptr<engine::Engine> engine_;
+    testsupport::GameHarness harness_;
     std::unique_ptr<app::ScriptRunner> runner_;
 };
 

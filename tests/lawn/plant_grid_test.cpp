@@ -10,6 +10,7 @@
 #include "lawn/planting_management.h"
 #include "lawn/tools.h"
 #include "render/sprite.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ TEST(PlantGridUpgrade, OnlyPeaAndChomperRootsUpgradeAndOnlyWhenTheSuccessorAndTh
         {"PeaRoot1", "PeaRoot1", rootCard("ChomperRoot", 150), 500, "PeaRoot2", 325, "", ""},
         {"ChomperRoot", "ChomperRoot", rootCard("ChomperRoot", 150), 500, "ChomperRoot1", 325, "", ""},
         {"ChomperRoot1", "ChomperRoot1", rootCard("PeaRoot", 50), 500, "ChomperRoot1", 500, "", "Prefabs/Plants/Root/ChomperRoot2"},
+        {"ChomperRoot", "ChomperRootBroken", rootCard("ChomperRoot", 150), 500, "ChomperRootBroken", 500, "", "ChomperRootBroken1"},
         {"PeaRoot", "PeaRoot", rootCard("ChomperRoot", 150), 500, "PeaRoot", 500, "", ""},
         {"PeaRoot", "PeaRoot", rootCard("WallNut", 50), 500, "PeaRoot", 500, "", ""},
         {"WallNut", "WallNut", rootCard("WallNut", 50), 500, "WallNut", 500, "", ""},
@@ -222,6 +224,32 @@ TEST(PlantGridHand, HoveringShowsTheCardOnEmptyGroundAndLightsARootUnderTheShove
     EXPECT_FLOAT_EQ(nutLight(), 1.5f);
     g.pointAt(-0.8f, 0.7f);
     EXPECT_FLOAT_EQ(nutLight(), 1.0f);
+}
+
+// The cells of the level's lawn, in layout order.
+std::vector<game::PlantGrid*> lawnCells(testsupport::GameHarness& g) {
+    return g.at("Planting Management").getComponentsInChildren<game::PlantGrid>();
+}
+
+bool hoverShown(game::PlantGrid* cell) { return cell->gameObject().find("Hover")->activeSelf(); }
+
+TEST(PlantGridHand, NoHoverFrameWithoutACardFromTheLevelsFirstFrameOn) {
+    // Where a cell is in the view on a level's first frame, as the menu's click may have left the pointer.
+    engine::Vec2 overCell;
+    {
+        testsupport::GameHarness probe;
+        ASSERT_TRUE(probe.startLevel(3));
+        overCell = probe.screenPointOf(lawnCells(probe)[20]->gameObject().path());
+    }
+    testsupport::GameHarness g;
+    g.backend().queue({engine::InputEvent::Type::PointerMove, overCell, 0, {}}, 0);
+    ASSERT_TRUE(g.startLevel(3));
+    std::vector<game::PlantGrid*> cells = lawnCells(g);
+    ASSERT_TRUE(cells[20]->enter) << "the pointer is over the cell from the first frame on";
+    for (game::PlantGrid* c : cells) EXPECT_FALSE(hoverShown(c)) << c->gameObject().path();
+    g.pointAt({overCell.x, 5});
+    g.seconds(2);
+    for (game::PlantGrid* c : cells) EXPECT_FALSE(hoverShown(c)) << c->gameObject().path();
 }
 
 TEST(PlantGridHand, APressOnTheUpperPartOfARootBelongsToTheCellAbove) {

@@ -116,6 +116,24 @@ TEST(WallNutWear, PicturesFollowTheHitPointsAndHealingClimbsBackOneStep) {
     EXPECT_FALSE(g.cell(2, 4).havePlanted) << "a tenth of 4000 finishes the last 266";
 }
 
+TEST(PlantLayers, APlantedRootAndItsHeadTakeTheDrawLayerOfTheirCellAndSocket) {
+    LawnGame g;
+    g.setSun(500);
+    g.run("card PeaRoot\ncell 2 4\ncard PeaHead\ncell 2 4\nwait 0.05");
+    game::Plant* root = g.root(2, 4);
+    ASSERT_NE(root, nullptr);
+    const std::string& cellLayer = g.cell(2, 4).getComponent<engine::Sprite>()->sortingLayer;
+    for (const char* part : {"Stalk", "Leaves", "Head0"})
+        EXPECT_EQ(root->gameObject().find(part)->getComponent<engine::Sprite>()->sortingLayer, cellLayer) << part;
+    EXPECT_EQ(root->gameObject().find("Shadow")->getComponent<engine::Sprite>()->sortingLayer, "Plant")
+        << "the shadow does not light up and keeps its own layer";
+    game::HeadGrid* socket = root->socket(0);
+    ASSERT_NE(socket->head(), nullptr);
+    const std::string& socketLayer = socket->getComponent<engine::Sprite>()->sortingLayer;
+    for (const char* part : {"Leaf", "Head"})
+        EXPECT_EQ(socket->nowHead->find(part)->getComponent<engine::Sprite>()->sortingLayer, socketLayer) << part;
+}
+
 TEST(MultiImagePlant, ItsPartsMoveIntoTheCellsDrawLayerAfterTheCellsOrder) {
     LawnGame g;
     game::Plant& plant = g.place(2, 4, "ManyParts");

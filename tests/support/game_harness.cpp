@@ -2,14 +2,19 @@
 
 #include "app/game_registration.h"
 #include "input/input.h"
+#include "render/camera.h"
+#include "ui/rect_transform.h"
 
 namespace testsupport {
 
-GameHarness::GameHarness(uint64_t seed) {
+GameHarness::GameHarness(uint64_t seed) : GameHarness(HarnessOptions{seed, {}}) {}
+
+GameHarness::GameHarness(HarnessOptions options) {
     auto b = std::make_unique<engine::HeadlessBackend>();
     backend_ = b.get();
     engine::EngineOptions o;
-    o.seed = seed;
+    o.seed = options.seed;
+    o.assetsRoot = std::move(options.assetsRoot);
     o.backend = std::move(b);
     engine_ = std::make_unique<engine::Engine>(std::move(o));
     game::registerGame(engine_->registry());
@@ -27,6 +32,35 @@ void GameHarness::press(const std::string& key) {
     backend_->queue({engine::InputEvent::Type::KeyDown, {}, 0, key}, 0);
     backend_->queue({engine::InputEvent::Type::KeyUp, {}, 0, key}, 1);
     engine_->runFrames(2);
+}
+
+void GameHarness::pointAt(engine::Vec2 screen) {
+    backend_->queue({engine::InputEvent::Type::PointerMove, screen, 0, {}}, 0);
+    engine_->runFrames(1);
+}
+
+void GameHarness::click(engine::Vec2 screen) {
+    backend_->queue({engine::InputEvent::Type::ButtonDown, screen, 0, {}}, 0);
+    backend_->queue({engine::InputEvent::Type::ButtonUp, screen, 0, {}}, 1);
+    engine_->runFrames(2);
+}
+
+void GameHarness::clickInOneFrame(engine::Vec2 screen) {
+    backend_->queue({engine::InputEvent::Type::ButtonDown, screen, 0, {}}, 0);
+    backend_->queue({engine::InputEvent::Type::ButtonUp, screen, 0, {}}, 0);
+    engine_->runFrames(1);
+}
+
+engine::Vec2 GameHarness::screenPointOf(const std::string& path) {
+    engine::GameObject& o = at(path);
+    engine::Vec3 world = o.position();
+    if (auto* rect = o.getComponent<engine::RectTransform>()) {
+        engine::Vec2 c = rect->worldRect().center();
+        world = {c.x, c.y, world.z};
+    }
+    engine::Camera* cam = engine_->mainCamera();
+    if (!cam) throw std::runtime_error("no camera to see " + path);
+    return cam->worldToScreen(world);
 }
 
 game::GameManagement& GameHarness::gm() { return component<game::GameManagement>("Game Management"); }
