@@ -21,12 +21,14 @@ void Head::describe(engine::TypeBuilder<Head>& t) {
         .method("die", &Head::die);
 }
 
-void Head::awake() { audioSource = getComponent<engine::AudioSource>(); }
+void Head::awake() {
+    audioSource = getComponent<engine::AudioSource>();
+    spriteRenderers = gatherHighlightSprites(gameObject());
+}
 
 void Head::start() {
     if (HeadGrid* g = myGrid.get()) root = g->myRoot;
     bloodVolumeMax = bloodVolume;
-    spriteRenderers = gatherHighlightSprites(gameObject());
 }
 
 int Head::beAttacked(int hurt, const std::string& form) {

@@ -46,8 +46,8 @@ public:
     int maxBlood() const { return bloodVolumeMax; }
 
 protected:
-    engine::AudioSource* audioSource = nullptr;
-    SpriteList spriteRenderers;
+    engine::Ref<engine::AudioSource> audioSource;
+    SpriteList spriteRenderers;  // gathered at creation, so initialize() can re-layer them
 
 private:
     int bloodVolumeMax = 0;

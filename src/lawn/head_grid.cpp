@@ -17,8 +17,6 @@ namespace game {
 
 namespace {
 
-const engine::SoundPath kPlantSound{"Sounds/UI/SeedAndShovelBank/plant"};
-
 std::string headTemplate(const std::string& kind, const std::string& templateName) {
     return "Prefabs/Plants/Head/" + kind + "/" + templateName;
 }
@@ -45,11 +43,7 @@ void HeadGrid::describe(engine::TypeBuilder<HeadGrid>& t) {
 }
 
 void HeadGrid::awake() {
-    if (engine::GameObject* pm = engine().scene().findIncludingInactive("Planting Management")) toBePlanted = pm->find("To Be Planted");
-    if (engine::GameObject* gm = engine().scene().findIncludingInactive("Game Management")) {
-        selectedScissor = gm->find("SelectedScissor");
-        selectedShovel = gm->find("SelectedShovel");
-    }
+    hand.find(engine(), gameObject());
     spriteRenderer = getComponent<engine::Sprite>();
     audioSource = getComponent<engine::AudioSource>();
 }
@@ -61,14 +55,14 @@ void HeadGrid::start() {
 void HeadGrid::update() {
     if (havePlanted) {
         if (engine::GameObject* stalk = Stalk.get()) gameObject().setPosition(stalk->position() + offset);
-    } else if (!lastLight) {
-        const PlantInfo* card = cardInHand();
-        if (card && !card->root.empty() && !card->isPurple) {
+    } else if (!lastLight && hand.holdsCard()) {
+        const PlantInfo& card = hand.card();
+        if (!card.root.empty() && !card.isPurple) {
             if (Plant* p = rootPlant()) p->enterLight();
             lastLight = true;
         }
     }
-    if (!active(toBePlanted) && !active(selectedShovel) && lastLight) {
+    if (!hand.holdsCard() && !hand.holdsShovel() && lastLight) {
         if (Plant* p = rootPlant()) p->exitLight();
         lastLight = false;
     }
@@ -93,35 +87,42 @@ void HeadGrid::plant(const std::string& name, bool planting, int headRow) {
     if (!h) return;
     h->setName(finalName);
     if (planting) {
-        if (audioSource) audioSource->playOneShot(kPlantSound);
+        Hand::playPlantSound(audioSource.get());
         if (PlantingManagement* pm = plantingManagement(engine())) pm->plant();
     }
     havePlanted = true;
-    head()->initialize(this, spriteRenderer ? spriteRenderer->sortingLayer : "Default",
-                       spriteRenderer ? spriteRenderer->sortingOrder : 0, headRow);
+    engine::Sprite* own = spriteRenderer.get();
+    head()->initialize(this, own ? own->sortingLayer : "Default", own ? own->sortingOrder : 0, headRow);
     AdjustSpriteOrder(h, layerAdd);
 }
 
 void HeadGrid::plant(const std::string& name, const std::string& /*purple*/) {
-    if (spriteRenderer) spriteRenderer->setPicture({});
+    if (!createPurple(name)) return;
+    Hand::playPlantSound(audioSource.get());
+    if (PlantingManagement* pm = plantingManagement(engine())) pm->plant();
+}
+
+void HeadGrid::handOverPurple(const std::string& name) { createPurple(name); }
+
+engine::GameObject* HeadGrid::createPurple(const std::string& name) {
+    if (engine::Sprite* own = spriteRenderer.get()) own->setPicture({});
     refreshRootName();
     std::string path = headTemplate(withoutOnes(name), name);
     spdlog::debug("lawn: purple head from {}", path);
     engine::GameObject* h = create(path);
-    if (!h) return;
+    if (!h) return nullptr;
     havePlanted = true;
     h->setName(name + "1");
-    head()->initialize(this, spriteRenderer ? spriteRenderer->sortingLayer : "Default",
-                       spriteRenderer ? spriteRenderer->sortingOrder : 0, row);
+    engine::Sprite* own = spriteRenderer.get();
+    head()->initialize(this, own ? own->sortingLayer : "Default", own ? own->sortingOrder : 0, row);
     AdjustSpriteOrder(h, layerAdd);
-    if (audioSource) audioSource->playOneShot(kPlantSound);
-    if (PlantingManagement* pm = plantingManagement(engine())) pm->plant();
     // A mirrored socket would mirror the upgraded head's aim too; purple heads face forward.
     engine::Quat halfTurnY = engine::Quat::axisAngle({0, 1, 0}, 180);
     if (gameObject().rotation().dot(halfTurnY) > 0.999999f) {
         gameObject().setRotation({});
         h->setRotation({});
     }
+    return h;
 }
 
 void HeadGrid::AdjustSpriteOrder(engine::GameObject* h, int increment) {
@@ -131,9 +132,7 @@ void HeadGrid::AdjustSpriteOrder(engine::GameObject* h, int increment) {
 
 void HeadGrid::plantDie(const std::string& reason) {
     havePlanted = false;
-    if (reason.empty()) return;
-    engine::SoundPath sound{"Sounds/Plants/" + reason};
-    if (audioSource && engine().resources().exists(engine::AssetKind::Sound, sound.path)) audioSource->playOneShot(sound);
+    Hand::playDeathSound(audioSource.get(), reason);
 }
 
 Head* HeadGrid::head() const {
@@ -168,17 +167,6 @@ engine::GameObject* HeadGrid::create(const std::string& path) {
     }
     nowHead = h;
     return h;
-}
-
-const PlantInfo* HeadGrid::cardInHand() const {
-    if (!active(toBePlanted)) return nullptr;
-    auto* preview = toBePlanted->getComponent<ToBePlanted>();
-    return preview ? &preview->plantInfo : nullptr;
-}
-
-bool HeadGrid::active(const engine::Ref<engine::GameObject>& o) const {
-    engine::GameObject* p = o.get();
-    return p && p->activeInHierarchy();
 }
 
 }  // namespace game

@@ -3,14 +3,16 @@
 // form K + "_" + R when there is one), naming the head (K, K + "_" + R, or K + "11" for a purple
 // head), handing it its row, draw layer and order, shifting its draw orders by `layerAdd`, riding
 // the root's animated stalk, and lighting the root while a plain head card is in hand.
-// Guarantees: a head name with no template creates nothing and charges nothing; `nowHead` is never
-// cleared, it reads as empty once the head is destroyed.
+// Guarantees: a head name with no template creates nothing and charges nothing; a head handed over
+// by an upgraded root (purple or not) is re-created free and silently; `nowHead` is never cleared,
+// it reads as empty once the head is destroyed.
 #pragma once
 
 #include <string>
 
 #include "core/component.h"
 #include "core/math.h"
+#include "lawn/hand.h"
 
 namespace engine {
 class AudioSource;
@@ -32,9 +34,6 @@ class HeadGrid : public engine::Component {
 public:
     int row = 0;  // the root's row, for heads planted by the purple path
     engine::Ref<engine::GameObject> nowHead;
-    engine::Ref<engine::GameObject> toBePlanted;
-    engine::Ref<engine::GameObject> selectedScissor;
-    engine::Ref<engine::GameObject> selectedShovel;
     engine::Ref<engine::GameObject> Stalk;   // the animated part carrying the head
     engine::Ref<engine::GameObject> myRoot;
     std::string rootName;                    // root kind: the root's name without a final digit
@@ -55,6 +54,8 @@ public:
     void plant(const std::string& name, bool planting, int headRow);
     // The purple form for card `name` (template at K/K1), named `name` + "1"; pays the card.
     void plant(const std::string& name, const std::string& purple);
+    // The same purple head handed over by an upgraded root: no sound, no payment.
+    void handOverPurple(const std::string& name);
     static void AdjustSpriteOrder(engine::GameObject* head, int increment);
     void plantDie(const std::string& reason);
 
@@ -64,11 +65,12 @@ public:
 private:
     void refreshRootName();
     engine::GameObject* create(const std::string& templatePath);
-    const PlantInfo* cardInHand() const;
-    bool active(const engine::Ref<engine::GameObject>& o) const;
+    // The purple form for card `name`, set up in this socket; null when it has no template.
+    engine::GameObject* createPurple(const std::string& name);
 
-    engine::Sprite* spriteRenderer = nullptr;
-    engine::AudioSource* audioSource = nullptr;
+    Hand hand;
+    engine::Ref<engine::Sprite> spriteRenderer;
+    engine::Ref<engine::AudioSource> audioSource;
 };
 
 }  // namespace game

@@ -30,12 +30,22 @@ void tweenHighlight(engine::Sprite& s, float to, bool thenBack) {
 
 }  // namespace
 
+namespace {
+
+// Walks the nodes switched on themselves rather than those already active in the hierarchy: while an
+// object is being created its children become active after its own creation hooks have run.
+void gatherFrom(engine::GameObject& o, SpriteList& out) {
+    if (!o.activeSelf()) return;
+    for (engine::Sprite* s : o.getComponents<engine::Sprite>())
+        if (o.name() != "Shadow" && s->material.name == kMaterial) out.emplace_back(s);
+    for (engine::GameObject* child : o.children()) gatherFrom(*child, out);
+}
+
+}  // namespace
+
 SpriteList gatherHighlightSprites(engine::GameObject& root) {
     SpriteList out;
-    for (engine::Sprite* s : root.getComponentsInChildren<engine::Sprite>(false)) {
-        if (s->gameObject().name() == "Shadow" || s->material.name != kMaterial) continue;
-        out.emplace_back(s);
-    }
+    gatherFrom(root, out);
     return out;
 }
 

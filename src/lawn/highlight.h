@@ -17,8 +17,8 @@ namespace game {
 
 using SpriteList = std::vector<engine::Ref<engine::Sprite>>;
 
-// Sprites of the highlight material in `root`'s hierarchy (active nodes only), in hierarchy order,
-// leaving out a sprite on a node named "Shadow".
+// Sprites of the highlight material in `root`'s hierarchy (nodes switched on, from `root` down), in
+// hierarchy order, leaving out a sprite on a node named "Shadow". Usable from `root`'s creation hooks.
 SpriteList gatherHighlightSprites(engine::GameObject& root);
 
 void flashSprites(const SpriteList& sprites);

@@ -25,12 +25,14 @@ void Plant::describe(engine::TypeBuilder<Plant>& t) {
         .method("MouseDown", &Plant::MouseDown);
 }
 
-void Plant::awake() { audioSource = getComponent<engine::AudioSource>(); }
+void Plant::awake() {
+    audioSource = getComponent<engine::AudioSource>();
+    spriteRenderers = gatherHighlightSprites(gameObject());
+}
 
 void Plant::start() {
     bloodVolumeMax = bloodVolume;
     ips = &PlantingManagement::ips;
-    spriteRenderers = gatherHighlightSprites(gameObject());
 }
 
 int Plant::beAttacked(int hurt, const std::string& form) {

@@ -76,14 +76,14 @@ public:
 protected:
     engine::Ref<PlantGrid> myGrid;
     HandOverList* ips = &ownIps_;  // the shared list from the first frame on
-    engine::AudioSource* audioSource = nullptr;
+    engine::Ref<engine::AudioSource> audioSource;
 
 private:
     // The socket planting by quarter chooses: i if free, else the first free of 0 to 3.
     HeadGrid* freeSocketFor(int i) const;
 
     HandOverList ownIps_;
-    SpriteList spriteRenderers;
+    SpriteList spriteRenderers;  // gathered at creation, so initialize() can re-layer them
 };
 
 // A plant whose parts tagged "Plant" all move into the cell's draw layer, after the cell's order.

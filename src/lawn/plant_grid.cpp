@@ -21,7 +21,6 @@ namespace game {
 
 namespace {
 
-const engine::SoundPath kPlantSound{"Sounds/UI/SeedAndShovelBank/plant"};
 constexpr float kRootDepth = 5;  // roots stand behind their cell, so the cell takes the pointer
 
 std::string rootTemplate(const std::string& name) { return "Prefabs/Plants/Root/" + name; }
@@ -62,11 +61,7 @@ int PlantGrid::quarterAt(engine::Vec2 local) {
 }
 
 void PlantGrid::awake() {
-    auto* pm = gameObject().getComponentInParent<PlantingManagement>();
-    toBePlanted = pm ? pm->gameObject().find("To Be Planted") : nullptr;
-    if (!toBePlanted) toBePlanted = engine().scene().findIncludingInactive("To Be Planted");
-    selectedShovel = engine().scene().findIncludingInactive("SelectedShovel");
-    selectedScissor = engine().scene().findIncludingInactive("SelectedScissor");
+    hand.find(engine(), gameObject());
     spriteRenderer = getComponent<engine::Sprite>();
     audioSource = getComponent<engine::AudioSource>();
     hoverFrame = gameObject().find("Hover");
@@ -76,39 +71,37 @@ void PlantGrid::update() {
     readPointer();
     if (engine().input().buttonDown(1)) {
         clearHover();
-        if (engine::GameObject* preview = toBePlanted.get()) preview->setActive(false);
+        hand.dropCard();
         if (Plant* p = rootPlant()) p->exitLight();
     }
     if (enter) head = quarterAt(localPosition);
 }
 
+// The hover look follows the hand at every enter and leave rather than remembering what it showed:
+// a leave always clears it, so nothing shown by an earlier hand can stay behind.
 void PlantGrid::onPointerEnter() {
     enter = true;
     if (!havePlanted) {
-        if (!active(toBePlanted)) return;
-        auto* preview = toBePlanted->getComponent<engine::Sprite>();
-        if (spriteRenderer && preview) spriteRenderer->setPicture(preview->picture);
-        if (engine::GameObject* frame = hoverFrame.get()) frame->setActive(true);
-    } else if (active(selectedShovel)) {
+        if (hand.holdsCard()) showHover();
+        else clearHover();
+    } else if (hand.holdsShovel()) {
         if (Plant* p = rootPlant()) p->enterLight();
     }
 }
 
 void PlantGrid::onPointerExit() {
     enter = false;
-    if (!havePlanted) {
-        if (active(toBePlanted)) clearHover();
-    } else if (active(selectedShovel)) {
+    clearHover();
+    if (havePlanted && hand.holdsShovel())
         if (Plant* p = rootPlant()) p->exitLight();
-    }
 }
 
 void PlantGrid::onPointerDown() {
     // A touch lands without hovering first: take the quarter where the press is.
     readPointer();
     head = quarterAt(localPosition);
-    PlantInfo card = cardInHand();
-    bool cardInHandNow = active(toBePlanted);
+    PlantInfo card = hand.card();
+    bool cardInHandNow = hand.holdsCard();
     Plant* p = rootPlant();
     if (havePlanted && !p) havePlanted = false;  // its root went without telling the cell
 
@@ -122,7 +115,7 @@ void PlantGrid::onPointerDown() {
         upgrade(card);
         return;
     }
-    if (active(selectedShovel)) {
+    if (hand.holdsShovel()) {
         p->die("shovelPlant");
         downHead();
         return;
@@ -149,8 +142,17 @@ void PlantGrid::upgrade(const PlantInfo& card) {
         caution(engine(), "阳光不足");
         return;
     }
+    // The successor exists before the old root hands its heads over and dies: one that cannot be
+    // built leaves the cell and the sun as they were.
+    Plant* successor = buildRoot(next);
+    if (!successor) {
+        engine::log::error("lawn: \"{}\" stays as it is: its successor \"{}\" could not be built", nowPlant->name(), next);
+        return;
+    }
     old->die("inherit");
-    plant(next);
+    adopt(*successor, next);
+    Hand::playPlantSound(audioSource.get());
+    if (pm) pm->plant();
     if (sun) sun->subSun(kUpgradeSurcharge);
     downHead();
 }
@@ -158,18 +160,18 @@ void PlantGrid::upgrade(const PlantInfo& card) {
 void PlantGrid::plant(const std::string& name) {
     clearHover();
     if (!createRoot(name)) return;
-    if (audioSource) audioSource->playOneShot(kPlantSound);
+    Hand::playPlantSound(audioSource.get());
     if (PlantingManagement* pm = plantingManagement(engine())) pm->plant();
 }
 
 void PlantGrid::plant(const std::string& name, bool /*plant*/) {
     clearHover();
-    if (createRoot(name) && audioSource) audioSource->playOneShot(kPlantSound);
+    if (createRoot(name)) Hand::playPlantSound(audioSource.get());
 }
 
 void PlantGrid::plantHead(const std::string& name) {
     engine::GameObject* cardGroup = engine().scene().find("Card Group");
-    PlantInfo headCard = cardInHand();
+    PlantInfo headCard = hand.card();
     clearHover();
     if (!cardGroup) {
         caution(engine(), "该模式必须先种根再种头");
@@ -192,9 +194,10 @@ void PlantGrid::plantHead(const std::string& name) {
         return;
     }
     int rootPrice = rootCard->cardInfo.needSun;
-    if (!createRoot(headCard.root)) return;
+    Plant* root = createRoot(headCard.root);
+    if (!root) return;
     if (SunNumber* sun = sunCounter(engine())) sun->subSun(rootPrice);
-    HeadGrid* socket = rootPlant()->socket(0);
+    HeadGrid* socket = root->socket(0);
     if (!socket) {
         engine::log::error("lawn: root \"{}\" has no socket 0 for \"{}\"", headCard.root, name);
         return;
@@ -205,20 +208,18 @@ void PlantGrid::plantHead(const std::string& name) {
 void PlantGrid::downHead() {
     Plant* p = rootPlant();
     if (!p) return;
-    const PlantInfo& card = cardInHand();
-    if (active(toBePlanted) && !card.root.empty()) {
+    const PlantInfo& card = hand.card();
+    if (hand.holdsCard() && !card.root.empty()) {
         if (card.isPurple) p->plantPerHead(head, card.name);
         else p->plantHead(head, card.name);
-    } else if (active(selectedScissor)) {
+    } else if (hand.holdsScissors()) {
         p->headDie(head);
     }
 }
 
 void PlantGrid::plantDie(const std::string& reason) {
     havePlanted = false;
-    if (reason.empty()) return;
-    engine::SoundPath sound{"Sounds/Plants/" + reason};
-    if (audioSource && engine().resources().exists(engine::AssetKind::Sound, sound.path)) audioSource->playOneShot(sound);
+    Hand::playDeathSound(audioSource.get(), reason);
 }
 
 Plant* PlantGrid::rootPlant() const {
@@ -226,8 +227,7 @@ Plant* PlantGrid::rootPlant() const {
     return r ? r->getComponent<Plant>() : nullptr;
 }
 
-// Creates root `name` in this cell; null, with the cell left as it was, when that is impossible.
-engine::GameObject* PlantGrid::createRoot(const std::string& name) {
+Plant* PlantGrid::buildRoot(const std::string& name) {
     std::string path = rootTemplate(name);
     if (!engine().resources().exists(engine::AssetKind::Template, path)) {
         engine::log::error("lawn: no root template \"{}\"", path);
@@ -235,18 +235,32 @@ engine::GameObject* PlantGrid::createRoot(const std::string& name) {
     }
     engine::GameObject* r =
         engine().instantiate(path, gameObject().position() + engine::Vec3{0, 0, kRootDepth}, {}, &gameObject());
-    if (!r) return nullptr;
+    if (!r) {
+        engine::log::error("lawn: root template \"{}\" did not load", path);
+        return nullptr;
+    }
     auto* p = r->getComponent<Plant>();
     if (!p) {
         engine::log::error("lawn: root template \"{}\" has no Plant", path);
         engine().scene().destroy(r);
         return nullptr;
     }
+    return p;
+}
+
+void PlantGrid::adopt(Plant& root, const std::string& name) {
     havePlanted = true;
-    nowPlant = r;
-    r->setName(name);
-    p->initialize(this, spriteRenderer ? spriteRenderer->sortingLayer : "Cell", spriteRenderer ? spriteRenderer->sortingOrder : 0);
-    return r;
+    nowPlant = &root.gameObject();
+    root.gameObject().setName(name);
+    engine::Sprite* own = spriteRenderer.get();
+    root.initialize(this, own ? own->sortingLayer : "Cell", own ? own->sortingOrder : 0);
+}
+
+// Creates root `name` in this cell; null, with the cell left as it was, when that is impossible.
+Plant* PlantGrid::createRoot(const std::string& name) {
+    Plant* p = buildRoot(name);
+    if (p) adopt(*p, name);
+    return p;
 }
 
 void PlantGrid::readPointer() {
@@ -256,21 +270,15 @@ void PlantGrid::readPointer() {
     localPosition = gameObject().inverseTransformPoint(world).xy();
 }
 
+void PlantGrid::showHover() {
+    engine::Sprite* preview = hand.previewSprite();
+    if (engine::Sprite* own = spriteRenderer.get(); own && preview) own->setPicture(preview->picture);
+    if (engine::GameObject* frame = hoverFrame.get()) frame->setActive(true);
+}
+
 void PlantGrid::clearHover() {
-    if (spriteRenderer) spriteRenderer->setPicture({});
+    if (engine::Sprite* own = spriteRenderer.get()) own->setPicture({});
     if (engine::GameObject* frame = hoverFrame.get()) frame->setActive(false);
-}
-
-const PlantInfo& PlantGrid::cardInHand() const {
-    static const PlantInfo kNoCard;
-    engine::GameObject* preview = toBePlanted.get();
-    auto* tbp = preview ? preview->getComponent<ToBePlanted>() : nullptr;
-    return tbp ? tbp->plantInfo : kNoCard;
-}
-
-bool PlantGrid::active(const engine::Ref<engine::GameObject>& o) const {
-    engine::GameObject* p = o.get();
-    return p && p->activeInHierarchy();
 }
 
 }  // namespace game

@@ -4,15 +4,18 @@
 // into the socket of the quarter under the pointer, the shovel and the scissors, handing a press
 // with nothing in hand to the root, the hover picture and the shovel light.
 // Guarantees: a refused press changes nothing and charges nothing (the cautions say why); the old
-// root of an upgrade dies only once its successor's template exists and the sun covers the card
-// and the surcharge; the press sees the hand as the player saw it, because pointer events come
-// before the ticks in which the preview and the cursors drop themselves.
+// root of an upgrade dies only once its successor has been built and the sun covers the card and
+// the surcharge, and the upgrade costs exactly that; the press sees the hand as the player saw it,
+// because pointer events come before the ticks in which the preview and the cursors drop
+// themselves; the hover picture and frame show on an empty cell exactly while the pointer is over
+// it with a card in hand.
 #pragma once
 
 #include <string>
 
 #include "core/component.h"
 #include "core/math.h"
+#include "lawn/hand.h"
 
 namespace engine {
 class AudioSource;
@@ -32,9 +35,6 @@ public:
     static constexpr int kUpgradeSurcharge = 25;
 
     int row = 0;
-    engine::Ref<engine::GameObject> toBePlanted;
-    engine::Ref<engine::GameObject> selectedShovel;
-    engine::Ref<engine::GameObject> selectedScissor;
     engine::Ref<engine::GameObject> nowPlant;
     engine::Vec2 mousePosition;  // view pixels
     engine::Vec2 worldPosition;
@@ -68,15 +68,19 @@ public:
     Plant* rootPlant() const;
 
 private:
-    engine::GameObject* createRoot(const std::string& name);
+    // Builds root `name` here, not yet standing in the cell; null (nothing left behind) when it cannot.
+    Plant* buildRoot(const std::string& name);
+    // Makes a built root the cell's root: named, initialised with the cell's draw layer.
+    void adopt(Plant& root, const std::string& name);
+    Plant* createRoot(const std::string& name);
     void upgrade(const PlantInfo& card);
     void readPointer();
+    void showHover();
     void clearHover();
-    const PlantInfo& cardInHand() const;
-    bool active(const engine::Ref<engine::GameObject>& o) const;
 
-    engine::Sprite* spriteRenderer = nullptr;
-    engine::AudioSource* audioSource = nullptr;
+    Hand hand;
+    engine::Ref<engine::Sprite> spriteRenderer;
+    engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::GameObject> hoverFrame;  // optional child "Hover", shown with the hover picture
 };
 

@@ -53,10 +53,11 @@ void ToBePlanted::start() {
 void ToBePlanted::update() {
     mouseWorldPos = pointerWorld(engine());
     gameObject().setPosition(mouseWorldPos);
-    if (engine().input().buttonDown(0)) gameObject().setActive(false);
+    if (pickedUp.dropPressed(engine())) gameObject().setActive(false);
 }
 
 void ToBePlanted::showPlantPreview(const PlantInfo& info) {
+    pickedUp.mark(engine());
     plantInfo = info;
     if (auto* sprite = getComponent<engine::Sprite>()) sprite->setPicture("Sprites/Plants/" + info.name);
     mouseWorldPos = pointerWorld(engine());

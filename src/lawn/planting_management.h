@@ -3,7 +3,7 @@
 // next press of the left button.
 // Guarantees: a card is charged only by a planting (a press that plants nothing charges nothing);
 // a belt card is used up instead of charged; the picked card stays picked, so a second planting
-// without a new pick charges it again (the purple head an upgraded root re-creates).
+// without a new pick charges it again.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,7 @@
 #include "core/component.h"
 #include "core/math.h"
 #include "lawn/plant.h"
+#include "lawn/tools.h"
 
 namespace engine {
 class Sprite;
@@ -59,8 +60,9 @@ public:
     void showPlantPreview(const PlantInfo& info);
 
 private:
-    engine::Sprite* spriteRenderer = nullptr;
+    engine::Ref<engine::Sprite> spriteRenderer;
     engine::Vec3 mouseWorldPos;
+    PickUpFrame pickedUp;
 };
 
 }  // namespace game

@@ -8,13 +8,19 @@
 
 namespace game {
 
+void PickUpFrame::mark(engine::Engine& e) { frame_ = e.frame(); }
+
+bool PickUpFrame::dropPressed(engine::Engine& e) const { return e.input().buttonDown(0) && e.frame() != frame_; }
+
 namespace {
 
 void setShown(const engine::Ref<engine::GameObject>& o, bool shown) {
     if (engine::GameObject* p = o.get()) p->setActive(shown);
 }
 
-void pickUp(engine::Component& tool, const engine::Ref<engine::GameObject>& buttonPicture, engine::Vec3& at) {
+void pickUp(engine::Component& tool, const engine::Ref<engine::GameObject>& buttonPicture, engine::Vec3& at,
+            PickUpFrame& pickedUp) {
+    pickedUp.mark(tool.engine());
     setShown(buttonPicture, false);
     at = pointerWorld(tool.engine());
     tool.gameObject().setPosition(at);
@@ -23,10 +29,11 @@ void pickUp(engine::Component& tool, const engine::Ref<engine::GameObject>& butt
 }
 
 // Follows the pointer; the first left press puts the tool back on its button.
-void carry(engine::Component& tool, const engine::Ref<engine::GameObject>& buttonPicture, engine::Vec3& at) {
+void carry(engine::Component& tool, const engine::Ref<engine::GameObject>& buttonPicture, engine::Vec3& at,
+           const PickUpFrame& pickedUp) {
     at = pointerWorld(tool.engine());
     tool.gameObject().setPosition(at);
-    if (!tool.engine().input().buttonDown(0)) return;
+    if (!pickedUp.dropPressed(tool.engine())) return;
     setShown(buttonPicture, true);
     tool.gameObject().setActive(false);
 }
@@ -38,15 +45,15 @@ void Shovel::describe(engine::TypeBuilder<Shovel>& t) {
 }
 
 void Shovel::start() { gameObject().setActive(false); }
-void Shovel::update() { carry(*this, shovelUI, mouseWorldPos); }
-void Shovel::clickShovel() { pickUp(*this, shovelUI, mouseWorldPos); }
+void Shovel::update() { carry(*this, shovelUI, mouseWorldPos, pickedUp); }
+void Shovel::clickShovel() { pickUp(*this, shovelUI, mouseWorldPos, pickedUp); }
 
 void Scissor::describe(engine::TypeBuilder<Scissor>& t) {
     t.field("scissorUI", &Scissor::scissorUI).method("clickScissor", &Scissor::clickScissor);
 }
 
 void Scissor::start() { gameObject().setActive(false); }
-void Scissor::update() { carry(*this, scissorUI, mouseWorldPos); }
-void Scissor::clickScissor() { pickUp(*this, scissorUI, mouseWorldPos); }
+void Scissor::update() { carry(*this, scissorUI, mouseWorldPos, pickedUp); }
+void Scissor::clickScissor() { pickUp(*this, scissorUI, mouseWorldPos, pickedUp); }
 
 }  // namespace game

@@ -45,12 +45,13 @@ std::optional<std::string> handOverEntry(const Plant& p, int socket) {
     return name.substr(0, name.find('_'));
 }
 
-// Re-creates one handed-over head: a purple one (ending in "1") charges its card again.
+// Re-creates one handed-over head, free like every head handed over: a purple one (ending in "1")
+// as the purple form of its card, the others by kind.
 void takeOver(Plant& p, const std::optional<std::string>& entry, int socket) {
     HeadGrid* s = p.socket(socket);
     if (!entry || !s) return;
     s->row = p.row;  // the purple path reads the socket's row, which its own first frame has not set yet
-    if (entry->ends_with("1")) s->plant(entry->substr(0, entry->size() - 1), std::string("1"));
+    if (entry->ends_with("1")) s->handOverPurple(entry->substr(0, entry->size() - 1));
     else s->plant(*entry, false, p.row);
 }
 

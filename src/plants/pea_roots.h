@@ -2,7 +2,7 @@
 // ThreePeaRoot (three sockets). The heads take the hits: each hit goes to the first filled socket in
 // the root's damage order, and only a root without heads there loses hit points; the gardening
 // zombie's cut takes the same head. Dying by "inherit", a root writes its heads' kinds into the
-// shared hand-over list; its successor re-creates them on its first frame and empties the list.
+// shared hand-over list; its successor re-creates them free on its first frame and empties the list.
 //   PeaRoot: socket 0.   TwoPeaRoot: 1, then 0.   ThreePeaRoot: 0, then 3, then 2.
 //   PeaRoot's head → TwoPeaRoot socket 1; TwoPeaRoot sockets 1 and 0 → ThreePeaRoot sockets 0 and 2.
 #pragma once
