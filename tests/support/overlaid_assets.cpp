@@ -28,9 +28,10 @@ public:
     fs::path get(const fs::path& fixtures) {
         auto it = trees_.find(fixtures);
         if (it != trees_.end()) return it->second;
-        fs::path dir = fs::temp_directory_path() / ("rootstock-" + fixtures.filename().string() + "-" + std::to_string(owner_));
-        for (auto& [other, taken] : trees_)
-            if (taken == dir) dir += "-" + std::to_string(trees_.size());
+        // rootstock-<fixture folder>-<pid>, numbered from the second tree on
+        std::string name = "rootstock-" + fixtures.filename().string() + "-" + std::to_string(owner_);
+        if (!trees_.empty()) name.append(1, '-').append(std::to_string(trees_.size()));
+        fs::path dir = fs::temp_directory_path() / name;
         fs::remove_all(dir);
         trees_[fixtures] = dir;
         for (const fs::path& layer : {engine::defaultAssetsRoot(), fixtures}) {
