@@ -76,7 +76,11 @@ bool GameManagement::createLevelScript() {
     }
     levelController = static_cast<LevelController*>(gameObject().addComponent(name));
     if (!levelController) return false;
-    levelController->init();
+    // The script has said why it could not publish a record.
+    if (!levelController->init()) {
+        levelController = {};
+        return false;
+    }
     return true;
 }
 
