@@ -220,6 +220,38 @@ TEST(GameManagement, LeavingBeforeTheWinPanelKeepsTheLevelPassed) {
     EXPECT_TRUE(game::LevelManager::passed(13));
 }
 
+// A level ends once: the first of win() and gameOver() stands, later endings are logged and ignored.
+TEST(GameManagement, TheFirstEndingStandsAndLaterOnesAreIgnoredWithALogLine) {
+    struct Case {
+        int level;
+        bool firstWin, secondWin;
+    } cases[] = {{200, true, false}, {201, true, true}, {202, false, true}, {203, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.firstWin ? "win" : "gameOver") + " then " + (c.secondWin ? "win" : "gameOver"));
+        GameHarness g;
+        ASSERT_TRUE(g.startLevel(c.level));
+        g.gm().awakeAll();
+        auto end = [&](bool win) { win ? g.gm().win() : g.gm().gameOver(); };
+        end(c.firstWin);
+        g.seconds(3);
+        engine::log::Capture logs;
+        end(c.secondWin);
+        EXPECT_TRUE(logs.contains("the level has ended already")) << "the later ending is logged";
+        g.seconds(2.1);
+
+        EXPECT_EQ(g.gm().won(), c.firstWin);
+        EXPECT_EQ(g.gm().lost(), !c.firstWin);
+        EXPECT_EQ(game::LevelManager::passed(c.level), c.firstWin);
+        EXPECT_EQ(g.engine().time().timeScale(), c.firstWin ? 1 : 0);
+        EXPECT_TRUE(g.at("PanelCanvas/End Panel").activeSelf());
+        EXPECT_EQ(g.at("PanelCanvas/End Panel/Win Image").activeSelf(), c.firstWin);
+        EXPECT_EQ(g.at("PanelCanvas/End Panel/Lose Image").activeSelf(), !c.firstWin);
+        EXPECT_EQ(count(g.playedClips(), "Sounds/UI/loseMusic"), c.firstWin ? 0 : 1);
+        EXPECT_FALSE(g.component<game::EndMenu>("PanelCanvas/End Panel").isInvoking("win_real"))
+            << "no second win panel is on its way";
+    }
+}
+
 // Records what the beginning of the fight has done by the time it reaches each step.
 class FightProbe : public engine::Component {
 public:
