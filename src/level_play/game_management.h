@@ -5,6 +5,8 @@
 //    the background shows the level's lawn; the planting layout is created as "Planting Management";
 //    the level interface shows the name and schedules the card phase; the camera pans right; the
 //    card-phase music plays. The components it calls need not have run their own creation hooks.
+//    A level whose script cannot publish a record (none registered, or its record file missing or
+//    malformed) stops there: no lawn, no card phase, one log line saying why.
 //  - awakeAll() begins the fight once; later calls do nothing.
 //  - A level ends once: the first of gameOver() and win() stands; every later call of either is
 //    logged and ignored, so a won level never shows the loss panel nor a second win panel.

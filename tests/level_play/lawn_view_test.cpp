@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,8 +124,6 @@ TEST(LawnView, PlantsAndHeadsOfTheOuterRowsStayOnScreenAndClearOfTheSeedBank) {
 
     engine::OffscreenRenderer picture(1280, 720);
     ASSERT_TRUE(picture.render(g.engine()));
-    std::filesystem::path shot = std::filesystem::temp_directory_path() / "rootstock-lawn-view.png";
-    EXPECT_TRUE(picture.savePng(shot));  // to look at when this fails
     const engine::Camera& cam = *g.engine().mainCamera();
     ScreenRect bank = widgetRect(cam, *g.scene().findPath("TopCanvas/MotionPanel-top/Seed Bank"));
     const ScreenRect screen{0, 0, 1280, 720};
@@ -148,6 +147,10 @@ TEST(LawnView, PlantsAndHeadsOfTheOuterRowsStayOnScreenAndClearOfTheSeedBank) {
         }
     EXPECT_EQ(plants, 18);
     EXPECT_EQ(heads, 5 * 1 + 4 * 3 + 9) << "every socket took its head";
+    if (HasFailure()) {
+        std::filesystem::path shot = std::filesystem::temp_directory_path() / "rootstock-lawn-view.png";
+        if (picture.savePng(shot)) std::cerr << "the picture: " << shot.string() << "\n";
+    }
 }
 
 }  // namespace
