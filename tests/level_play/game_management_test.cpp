@@ -77,11 +77,12 @@ TEST(GameManagement, CameraPansRightToItsStopAndBackToTheLawnUnderEitherName) {
     EXPECT_FLOAT_EQ(cam.position().x, 2.35f);
     EXPECT_FALSE(right.moveright);
     EXPECT_FALSE(right.enabled());
+    const float y = cam.position().y;  // the scene's framing of the lawn
 
     // The card selection names the camera "Camera" or "Main Camera"; both pan it back.
     for (const char* name : {"Camera", "Main Camera"}) {
         SCOPED_TRACE(name);
-        cam.setPosition({2.35f, 0, -10});
+        cam.setPosition({2.35f, y, -10});
         engine::GameObject* o = g.scene().find(name);
         ASSERT_TRUE(o);
         auto* pan = o->getComponent<game::moveCamera>();
@@ -90,7 +91,7 @@ TEST(GameManagement, CameraPansRightToItsStopAndBackToTheLawnUnderEitherName) {
         pan->moveleft = true;
         g.seconds(0.5);
         EXPECT_FLOAT_EQ(cam.position().x, 0.95f);
-        EXPECT_EQ(cam.position().y, 0);
+        EXPECT_EQ(cam.position().y, y);
         EXPECT_EQ(cam.position().z, -10);
         EXPECT_FALSE(pan->moveleft);
         EXPECT_FALSE(pan->enabled());
