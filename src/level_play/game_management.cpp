@@ -76,7 +76,11 @@ bool GameManagement::createLevelScript() {
     }
     levelController = static_cast<LevelController*>(gameObject().addComponent(name));
     if (!levelController) return false;
-    levelController->init();
+    // The script has said why it could not publish a record.
+    if (!levelController->init()) {
+        levelController = {};
+        return false;
+    }
     return true;
 }
 
@@ -178,16 +182,25 @@ void GameManagement::ExitButton() {
     engine().loadScene("Menu");
 }
 
+bool GameManagement::end(const char* how) {
+    if (ending_ != Ending::None) {
+        engine::log::info("GameManagement: {}() ignored: the level has ended already in a {}", how,
+                          ending_ == Ending::Won ? "win" : "loss");
+        return false;
+    }
+    ending_ = std::string_view(how) == "win" ? Ending::Won : Ending::Lost;
+    return true;
+}
+
 void GameManagement::gameOver() {
-    if (lost_) return;
-    lost_ = true;
-    if (auto* end = componentOf<EndMenu>(endMenuPanel)) end->gameOver();
+    if (!end("gameOver")) return;
+    if (auto* endMenu = componentOf<EndMenu>(endMenuPanel)) endMenu->gameOver();
     else engine::log::error("GameManagement: no EndMenu on its end panel");
 }
 
 void GameManagement::win() {
-    won_ = true;
-    if (auto* end = componentOf<EndMenu>(endMenuPanel)) end->win();
+    if (!end("win")) return;
+    if (auto* endMenu = componentOf<EndMenu>(endMenuPanel)) endMenu->win();
     else engine::log::error("GameManagement: no EndMenu on its end panel");
 }
 

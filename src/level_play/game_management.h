@@ -5,8 +5,12 @@
 //    the background shows the level's lawn; the planting layout is created as "Planting Management";
 //    the level interface shows the name and schedules the card phase; the camera pans right; the
 //    card-phase music plays. The components it calls need not have run their own creation hooks.
+//    A level whose script cannot publish a record (none registered, or its record file missing or
+//    malformed) stops there: no lawn, no card phase, one log line saying why.
 //  - awakeAll() begins the fight once; later calls do nothing.
-//  - gameOver() stops time and shows the loss panel once, however many zombies arrive.
+//  - A level ends once: the first of gameOver() and win() stands; every later call of either is
+//    logged and ignored, so a won level never shows the loss panel nor a second win panel.
+//  - gameOver() stops time and shows the loss panel.
 //  - win() marks the level passed at once and shows the win panel 5 s of game time later.
 //  - Escape loads "Menu" at once; Space pauses (there is no key to resume). Leaving keeps the time scale.
 //  - Every caution starts its own closing routine and none is cancelled: the panel closes when the
@@ -64,8 +68,8 @@ public:
     void win();
 
     bool fightBegun() const { return fightBegun_; }
-    bool lost() const { return lost_; }
-    bool won() const { return won_; }
+    bool lost() const { return ending_ == Ending::Lost; }
+    bool won() const { return ending_ == Ending::Won; }
 
 private:
     bool createLevelScript();
@@ -74,10 +78,12 @@ private:
     void placeMowers();
     void activateWaves();
     engine::Routine CloseCautionAfterDelay(float delay);
+    // Records the level's ending; false (logged) when it has ended already.
+    bool end(const char* how);
 
     bool fightBegun_ = false;
-    bool lost_ = false;
-    bool won_ = false;
+    enum class Ending { None, Won, Lost };
+    Ending ending_ = Ending::None;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // LevelController: the base of the level scripts "Level" + N + "Controller".
 // A script is created by the game manager on its own object when the game scene is created; init()
-// runs at once and publishes the level's record (and may preset the starting sun); activate() runs
-// once when the fight begins and schedules the level's one-off action, if it has one, by name.
-// Scripts keep no state.
+// runs at once and publishes the level's record (and may preset the starting sun), answering false
+// when it has none to publish; activate() runs once when the fight begins and schedules the level's
+// one-off action, if it has one, by name.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ public:
     // The one-off action runs this long after activate().
     static constexpr float kActionDelay = 2.75f;
 
-    virtual void init() {}
+    virtual bool init() { return false; }
     virtual void activate() {}
 
     // "Level" + level + "Controller": the registered name of a level's script.

@@ -77,11 +77,12 @@ TEST(GameManagement, CameraPansRightToItsStopAndBackToTheLawnUnderEitherName) {
     EXPECT_FLOAT_EQ(cam.position().x, 2.35f);
     EXPECT_FALSE(right.moveright);
     EXPECT_FALSE(right.enabled());
+    const float y = cam.position().y;  // the scene's framing of the lawn
 
     // The card selection names the camera "Camera" or "Main Camera"; both pan it back.
     for (const char* name : {"Camera", "Main Camera"}) {
         SCOPED_TRACE(name);
-        cam.setPosition({2.35f, 0, -10});
+        cam.setPosition({2.35f, y, -10});
         engine::GameObject* o = g.scene().find(name);
         ASSERT_TRUE(o);
         auto* pan = o->getComponent<game::moveCamera>();
@@ -90,7 +91,7 @@ TEST(GameManagement, CameraPansRightToItsStopAndBackToTheLawnUnderEitherName) {
         pan->moveleft = true;
         g.seconds(0.5);
         EXPECT_FLOAT_EQ(cam.position().x, 0.95f);
-        EXPECT_EQ(cam.position().y, 0);
+        EXPECT_EQ(cam.position().y, y);
         EXPECT_EQ(cam.position().z, -10);
         EXPECT_FALSE(pan->moveleft);
         EXPECT_FALSE(pan->enabled());
@@ -218,6 +219,38 @@ TEST(GameManagement, LeavingBeforeTheWinPanelKeepsTheLevelPassed) {
     g.press("Escape");
     EXPECT_EQ(g.engine().sceneName(), "Menu");
     EXPECT_TRUE(game::LevelManager::passed(13));
+}
+
+// A level ends once: the first of win() and gameOver() stands, later endings are logged and ignored.
+TEST(GameManagement, TheFirstEndingStandsAndLaterOnesAreIgnoredWithALogLine) {
+    struct Case {
+        int level;
+        bool firstWin, secondWin;
+    } cases[] = {{200, true, false}, {201, true, true}, {202, false, true}, {203, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.firstWin ? "win" : "gameOver") + " then " + (c.secondWin ? "win" : "gameOver"));
+        GameHarness g;
+        ASSERT_TRUE(g.startLevel(c.level));
+        g.gm().awakeAll();
+        auto end = [&](bool win) { win ? g.gm().win() : g.gm().gameOver(); };
+        end(c.firstWin);
+        g.seconds(3);
+        engine::log::Capture logs;
+        end(c.secondWin);
+        EXPECT_TRUE(logs.contains("the level has ended already")) << "the later ending is logged";
+        g.seconds(2.1);
+
+        EXPECT_EQ(g.gm().won(), c.firstWin);
+        EXPECT_EQ(g.gm().lost(), !c.firstWin);
+        EXPECT_EQ(game::LevelManager::passed(c.level), c.firstWin);
+        EXPECT_EQ(g.engine().time().timeScale(), c.firstWin ? 1 : 0);
+        EXPECT_TRUE(g.at("PanelCanvas/End Panel").activeSelf());
+        EXPECT_EQ(g.at("PanelCanvas/End Panel/Win Image").activeSelf(), c.firstWin);
+        EXPECT_EQ(g.at("PanelCanvas/End Panel/Lose Image").activeSelf(), !c.firstWin);
+        EXPECT_EQ(count(g.playedClips(), "Sounds/UI/loseMusic"), c.firstWin ? 0 : 1);
+        EXPECT_FALSE(g.component<game::EndMenu>("PanelCanvas/End Panel").isInvoking("win_real"))
+            << "no second win panel is on its way";
+    }
 }
 
 // Records what the beginning of the fight has done by the time it reaches each step.
