@@ -25,7 +25,7 @@ TEST(PlantingLayouts, CellsStandOnTheGroundLinesOfTheLevelsRows) {
         std::vector<int> firstCellChildren;  // layout children whose first child must be a cell
     } cases[] = {
         {"_OriginalLawn", five, 9, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
-        {"_Three", three, 9, {0, 1, 2}, {1, 3}},
+        {"_Three", five, 9, {0, 1, 2, 3, 4}, {1, 3}},
         {"_One", three, 9, {0, 1, 2}, {0, 1, 2}},
         {"_1", five, 1, {2}, {1}},
     };
