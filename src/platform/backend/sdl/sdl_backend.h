@@ -31,6 +31,8 @@ public:
     ~SdlBackend() override;
 
     bool ok() const { return window_ != nullptr; }
+    // No display to open a window on (and no video driver asked for through SDL_VIDEODRIVER).
+    bool noDisplay() const { return noDisplay_; }
     // Reads the window's events into the queue the next frame takes.
     void pumpEvents();
     void pollInput(std::vector<InputEvent>& events) override;
@@ -47,11 +49,12 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlMixer> mixer_;
+    std::unique_ptr<Mixer> mixer_;  // an SdlMixer with a window; silent without one
     std::unique_ptr<SceneRenderer> scene_;
 
     std::vector<InputEvent> queued_;
     bool closeRequested_ = false;
+    bool noDisplay_ = false;
     SDL_FingerID finger_ = -1;
 };
 
