@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <cstdio>
 #include <memory>
@@ -72,6 +74,8 @@ void registerAll(engine::Registry& r) {
 }  // namespace
 
 int run(const Options& o) {
+    // Log lines go to standard error, so that standard output carries only the run's result line.
+    spdlog::set_default_logger(spdlog::stderr_color_mt("rootstock"));
     if (o.lint) {
         engine::Engine e;
         registerAll(e.registry());
