@@ -75,7 +75,7 @@ void registerAll(engine::Registry& r) {
 
 int run(const Options& o) {
     // Log lines go to standard error, so that standard output carries only the run's result line.
-    spdlog::set_default_logger(spdlog::stderr_color_mt("rootstock"));
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
     if (o.lint) {
         engine::Engine e;
         registerAll(e.registry());
