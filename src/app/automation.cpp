@@ -171,13 +171,14 @@ ScriptRunner::ScriptRunner(engine::Engine& e, engine::HeadlessBackend& b) : engi
         return true;
     };
     actions["dump"] = [](ScriptRunner& r, const ScriptArgs& a, std::string& err) {
-        if (!engine::files::writeAtomic(a[0], dumpState(r.engine()).dump(2) + "\n"))
-            return err = "dump: cannot write " + a[0] + " (only a regular file or a new one is written)", false;
+        std::string why;
+        if (!engine::files::writeAtomic(a[0], dumpState(r.engine()).dump(2) + "\n", why))
+            return err = "dump: cannot write " + a[0] + ": " + why, false;
         return true;
     };
     actions["screenshot"] = [](ScriptRunner& r, const ScriptArgs& a, std::string& err) {
-        if (!r.backend().screenshot(r.engine(), a[0]))
-            return err = "screenshot: cannot write " + a[0] + " (only a regular file or a new one is written)", false;
+        std::string why;
+        if (!r.backend().screenshot(r.engine(), a[0], why)) return err = "screenshot: cannot write " + a[0] + ": " + why, false;
         return true;
     };
     addCommands(engineCommandSyntax(), actions);

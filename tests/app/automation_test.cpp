@@ -158,8 +158,8 @@ TEST(Automation, DumpsAndScreenshotsGoOnlyToRegularFiles) {
             auto type = std::filesystem::symlink_status(target).type();
             std::string line = std::string(command) + " " + target.string() + "\n";
             EXPECT_FALSE(g.runner->run(line)) << line;
-            EXPECT_EQ(g.runner->error(), "script:1: " + std::string(command) + ": cannot write " + target.string() +
-                                             " (only a regular file or a new one is written)");
+            EXPECT_EQ(g.runner->error(),
+                      "script:1: " + std::string(command) + ": cannot write " + target.string() + ": not a regular file");
             EXPECT_EQ(std::filesystem::symlink_status(target).type(), type) << line;
         }
     }

@@ -77,15 +77,22 @@ bool writeAll(int fd, const std::string& content) {
 }  // namespace
 
 bool writeAtomic(const fs::path& p, const std::string& content) {
+    std::string why;
+    if (writeAtomic(p, content, why)) return true;
+    log::error("files: cannot write {}: {}", p.string(), why);
+    return false;
+}
+
+bool writeAtomic(const fs::path& p, const std::string& content, std::string& why) {
     if (!writableTarget(p)) {
-        log::error("files: cannot write {}: not a regular file", p.string());
+        why = "not a regular file";
         return false;
     }
     // A unique temporary name per write, so writers racing to one path never share a temporary file.
     std::string tmp = p.string() + ".XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
-        log::error("files: cannot write {}: {}", p.string(), std::strerror(errno));
+        why = std::strerror(errno);
         return false;
     }
     bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
@@ -103,7 +110,7 @@ bool writeAtomic(const fs::path& p, const std::string& content) {
         err = errno;
     }
     if (!ok) {
-        log::error("files: cannot write {}: {}", p.string(), std::strerror(err));
+        why = std::strerror(err);
         ::unlink(tmp.c_str());
     }
     return ok;

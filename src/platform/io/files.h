@@ -18,5 +18,7 @@ std::optional<std::string> readAll(const std::filesystem::path& p);
 // writers racing to one path each succeed with a whole file. Only a missing target or a regular file
 // is written: a symlink, FIFO, device or folder is refused (logged) and left untouched.
 bool writeAtomic(const std::filesystem::path& p, const std::string& content);
+// The same, not logged: on failure `why` says what went wrong ("not a regular file", the system's error).
+bool writeAtomic(const std::filesystem::path& p, const std::string& content, std::string& why);
 
 }  // namespace engine::files

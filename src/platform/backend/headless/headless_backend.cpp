@@ -60,16 +60,20 @@ SDL_RWops* stringWriter(std::string& out) {
 
 }  // namespace
 
-bool HeadlessBackend::screenshot(Engine& engine, const std::string& file) {
+bool HeadlessBackend::screenshot(Engine& engine, const std::string& file, std::string& why) {
     if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
-    if (!offscreen_->render(engine) || !offscreen_->surface()) return false;
+    if (!offscreen_->render(engine) || !offscreen_->surface()) return why = "the frame cannot be drawn", false;
     std::string png;
     SDL_RWops* rw = stringWriter(png);
-    if (!rw || IMG_SavePNG_RW(offscreen_->surface(), rw, 1) != 0) {
-        log::error("screenshot: cannot encode {}: {}", file, IMG_GetError());
-        return false;
-    }
-    return files::writeAtomic(file, png);
+    if (!rw || IMG_SavePNG_RW(offscreen_->surface(), rw, 1) != 0) return why = IMG_GetError(), false;
+    return files::writeAtomic(file, png, why);
+}
+
+bool HeadlessBackend::screenshot(Engine& engine, const std::string& file) {
+    std::string why;
+    if (screenshot(engine, file, why)) return true;
+    log::error("screenshot: cannot write {}: {}", file, why);
+    return false;
 }
 
 }  // namespace engine
