@@ -27,8 +27,8 @@ using Args = std::vector<std::string>;
 // Where a press in each quarter lands, in cell coordinates: the middle of that quarter of the cell.
 const engine::Vec2 kQuarterPoints[4] = {{-0.2f, 0.25f}, {0.2f, 0.25f}, {-0.2f, -0.2f}, {0.2f, -0.2f}};
 // The press "at the centre": the lawn counts a zero coordinate as positive, so the centre is in
-// quarter 1 (upper right). Aiming exactly at (0, 0) let the rounding of the screen round trip pull
-// the point into quarter 2; a thousandth of a unit up and right is the centre to the eye and
+// quarter 1 (upper right). Aimed exactly at (0, 0), the rounding of the screen round trip pulled the
+// press into a lower quarter; a thousandth of a unit up and right is the centre to the eye and
 // unambiguously quarter 1.
 constexpr engine::Vec2 kCentrePoint{0.001f, 0.001f};
 

@@ -1,6 +1,9 @@
 // SdlBackend: the window. A resizable window (1280×720 at first) shows the game's 16:9 view
 // letterboxed; F11 and Alt+Enter toggle fullscreen; mouse and touch arrive as the same pointer
 // events, mapped through the letterbox to view pixels; the picture is drawn once per displayed frame.
+// Unless SDL_VIDEODRIVER names a driver, only drivers that show something are tried (X11 or Wayland
+// where their display is named, KMS/DRM on a console): where none works, noDisplay() is set and
+// nothing else (sound included) is started.
 #pragma once
 
 #include <SDL.h>
