@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/asset_lint.h"
@@ -95,7 +96,13 @@ int run(const Options& o) {
     } else {
         auto b = std::make_unique<engine::SdlBackend>(engine::defaultAssetsRoot());
         if (b->noDisplay()) {
-            std::fprintf(stderr, "rootstock: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless\n");
+            const char* x = std::getenv("DISPLAY");
+            const char* wayland = std::getenv("WAYLAND_DISPLAY");
+            if ((x && *x) || (wayland && *wayland))
+                std::fprintf(stderr, "rootstock: cannot reach the display (DISPLAY=%s, WAYLAND_DISPLAY=%s); run with --headless\n",
+                             x ? x : "", wayland ? wayland : "");
+            else
+                std::fprintf(stderr, "rootstock: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless\n");
             return 2;
         }
         if (!b->ok()) {
