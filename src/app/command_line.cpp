@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/asset_lint.h"
@@ -21,15 +24,34 @@
 
 namespace app {
 
+namespace {
+
+// A number of seconds as scripts take it: a plain decimal from 0 to a day.
+CLI::Validator secondsValidator(const std::string& option) {
+    return CLI::Validator(
+        [option](std::string& text) {
+            double s;
+            std::string error;
+            if (parseSeconds(text, option, s, error)) return std::string();
+            return error.substr(option.size() + 2);  // CLI11 puts the option's name in front
+        },
+        "SECONDS");
+}
+
+}  // namespace
+
 std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
     CLI::App cli{"Rootstock, a lane-defence game"};
     cli.add_flag("--headless", out.headless, "Run without a window (automation, tests)");
     cli.add_option("--seed", out.seed, "Seed of the random source");
     cli.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
-    cli.add_option("--script", out.script, "Automation script to run (headless)");
-    cli.add_option("--seconds", out.seconds, "Headless run length without a script");
-    cli.add_option("--screenshot", out.screenshot, "Headless: write a PNG of the frame at --at seconds and stop");
-    cli.add_option("--at", out.at, "Seconds into the run for --screenshot");
+    CLI::Option* script = cli.add_option("--script", out.script, "Automation script to run (headless)");
+    CLI::Option* shot = cli.add_option("--screenshot", out.screenshot, "Headless: write a PNG of the frame at --at seconds and stop");
+    cli.add_option("--seconds", out.seconds, "Run length without a script, in the window too (headless default: 10)")
+        ->check(secondsValidator("--seconds"))
+        ->excludes(script)
+        ->excludes(shot);
+    cli.add_option("--at", out.at, "Seconds into the run for --screenshot")->check(secondsValidator("--at"))->needs(shot);
     cli.add_flag("--lint", out.lint, "Check every asset and print the problems found");
     try {
         cli.parse(argc, argv);
@@ -53,6 +75,8 @@ void registerAll(engine::Registry& r) {
 }  // namespace
 
 int run(const Options& o) {
+    // Log lines go to standard error, so that standard output carries only the run's result line.
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
     if (o.lint) {
         engine::Engine e;
         registerAll(e.registry());
@@ -71,6 +95,16 @@ int run(const Options& o) {
         backend = std::move(b);
     } else {
         auto b = std::make_unique<engine::SdlBackend>(engine::defaultAssetsRoot());
+        if (b->noDisplay()) {
+            const char* x = std::getenv("DISPLAY");
+            const char* wayland = std::getenv("WAYLAND_DISPLAY");
+            if ((x && *x) || (wayland && *wayland))
+                std::fprintf(stderr, "rootstock: cannot reach the display (DISPLAY=%s, WAYLAND_DISPLAY=%s); run with --headless\n",
+                             x ? x : "", wayland ? wayland : "");
+            else
+                std::fprintf(stderr, "rootstock: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless\n");
+            return 2;
+        }
         if (!b->ok()) {
             std::fprintf(stderr, "rootstock: cannot open a window; run with --headless where there is no display\n");
             return 2;
@@ -89,8 +123,12 @@ int run(const Options& o) {
         std::fprintf(stderr, "rootstock: cannot load scene \"%s\"\n", scene.c_str());
         return 2;
     }
+    auto printFrames = [&e] {
+        std::printf("frames: %llu, game time: %.3f\n", static_cast<unsigned long long>(e.frame()), e.time().time());
+    };
     if (window) {
-        runWindow(e, *window);
+        runWindow(e, *window, o.seconds >= 0 ? framesIn(o.seconds) : -1);
+        printFrames();
         return 0;
     }
 
@@ -107,13 +145,15 @@ int run(const Options& o) {
             std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
             return 3;
         }
-    } else if (!o.screenshot.empty()) {
+        return 0;  // the runner's result line is the run's last line
+    }
+    if (!o.screenshot.empty()) {
         e.runSeconds(o.at);
         if (!headless->screenshot(e, o.screenshot)) return 4;
     } else {
-        e.runSeconds(o.seconds >= 0 ? o.seconds : 10.0);
+        e.runFrames(static_cast<int>(framesIn(o.seconds >= 0 ? o.seconds : 10.0)));
     }
-    std::printf("frames: %llu, game time: %.3f\n", static_cast<unsigned long long>(e.frame()), e.time().time());
+    printFrames();
     return 0;
 }
 

@@ -14,7 +14,7 @@ struct Options {
     uint64_t seed = 1;
     std::string scene;       // empty: the game's first scene
     std::string script;      // automation script file
-    double seconds = -1;     // headless run length without a script (game frames of 1/60 s)
+    double seconds = -1;     // run length without a script, headless or in the window (-1: headless 10 s, window until closed)
     std::string screenshot;  // headless: write a picture of the frame at `at` seconds, then stop
     double at = 0;
     bool lint = false;       // check every asset, print the problems, exit 1 if there are any

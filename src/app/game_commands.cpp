@@ -61,11 +61,46 @@ std::string secondsText(double s) {
     return out.str();
 }
 
-bool parseTimeout(const Args& a, size_t at, double fallback, double& out, std::string& err) {
-    out = fallback;
-    if (a.size() <= at) return true;
-    if (!parseNumber(a[at], out) || out < 0) return err = "until: not a number of seconds: " + a[at], false;
+double timeoutOf(const Args& a, double fallback) {
+    double out = fallback;
+    if (a.size() > 1) parseNumber(a[1], out);
+    return out;
+}
+
+// The camera is still panning between the card phase and the lawn.
+bool cameraPanning(engine::Engine& e) {
+    auto* pan = componentOn<game::moveCamera>(e, "Main Camera");
+    return pan && pan->enabled() && (pan->moveleft || pan->moveright);
+}
+
+bool checkLevel(const Args& a, std::string& err) {
+    int n;
+    if (a.size() != 1) return err = "usage: level N", false;
+    if (!parseInt(a[0], n)) return err = "level: not a level number: " + printable(a[0]), false;
     return true;
+}
+
+bool checkDifficulty(const Args& a, std::string& err) {
+    int d;
+    if (a.size() != 1) return err = "usage: difficulty D", false;
+    if (!parseInt(a[0], d) || d < game::Difficulty::kMin || d > game::Difficulty::kMax)
+        return err = "difficulty: not a difficulty from 1 to 5: " + printable(a[0]), false;
+    return true;
+}
+
+bool checkSun(const Args& a, std::string& err) {
+    int n;
+    if (a.size() != 1) return err = "usage: sun N", false;
+    if (!parseInt(a[0], n) || n < 0) return err = "sun: not an amount of sun: " + printable(a[0]), false;
+    return true;
+}
+
+bool checkUntil(const Args& a, std::string& err) {
+    if (a.empty() || a.size() > 2) return err = "usage: until fight|win|loss [TIMEOUT]", false;
+    if (a[0] != "fight" && a[0] != "win" && a[0] != "loss")
+        return err = "until: unknown state \"" + printable(a[0]) + "\" (fight, win or loss)", false;
+    double timeout;
+    return a.size() == 1 || parseSeconds(a[1], "until", timeout, err);
 }
 
 // The level's outcome, printed once the runner (which holds this through its commands) is gone.
@@ -89,9 +124,8 @@ private:
 };
 
 bool levelCommand(ScriptRunner& r, ResultReport& report, const Args& a, std::string& err) {
-    if (a.size() != 1) return err = "usage: level N", false;
-    int n;
-    if (!parseInt(a[0], n)) return err = "level: not a level number: " + a[0], false;
+    int n = 0;
+    parseInt(a[0], n);
     engine::Registry& reg = r.engine().registry();
     const engine::TypeInfo* script = reg.find(game::LevelController::scriptName(n));
     if (!script || !script->isA(reg.find("LevelController"))) return err = "level: there is no level " + a[0], false;
@@ -105,48 +139,46 @@ bool levelCommand(ScriptRunner& r, ResultReport& report, const Args& a, std::str
     return true;
 }
 
-bool difficultyCommand(const Args& a, std::string& err) {
-    if (a.size() != 1) return err = "usage: difficulty D", false;
-    int d;
-    if (!parseInt(a[0], d) || d < game::Difficulty::kMin || d > game::Difficulty::kMax)
-        return err = "difficulty: not a difficulty from 1 to 5: " + a[0], false;
+void difficultyCommand(const Args& a) {
+    int d = game::Difficulty::chosen;
+    parseInt(a[0], d);
     game::Difficulty::chosen = d;
-    return true;
 }
 
 bool sunCommand(ScriptRunner& r, const Args& a, std::string& err) {
-    if (a.size() != 1) return err = "usage: sun N", false;
-    int n;
-    if (!parseInt(a[0], n) || n < 0) return err = "sun: not an amount of sun: " + a[0], false;
+    int n = 0;
+    parseInt(a[0], n);
     auto* counter = componentOn<game::SunNumber>(r.engine(), "Sun Text");
     if (!counter) return err = "sun: no sun counter (\"Sun Text\") in this scene", false;
     counter->addSun(n - game::SunNumber::nowSun);
     return true;
 }
 
+// Returns once the fight has begun and the camera has come to rest over the lawn, so that the
+// next press lands where the lawn will stay.
 bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
-    double timeout;
-    if (!parseTimeout(a, 1, 30, timeout, err)) return false;
-    long frames = std::lround(timeout / engine::Engine::kFixedStep);
+    double timeout = timeoutOf(a, 30);
+    long frames = framesIn(timeout);
     for (long i = 0;; ++i) {
         GameManagement* gm = gameManager(r.engine());
         if (!gm) return err = "until fight: no level is running", false;
-        if (gm->fightBegun()) return true;
-        auto* ui = componentOn<game::UIManagement>(r.engine(), "UI Management");
-        if (ui && ui->cardPhaseOpen()) {
-            ui->startFight();
-            return true;
+        if (!gm->fightBegun()) {
+            auto* ui = componentOn<game::UIManagement>(r.engine(), "UI Management");
+            if (ui && ui->cardPhaseOpen()) ui->startFight();
         }
-        if (i >= frames) return err = "until fight: the fight did not begin within " + secondsText(timeout) + " s", false;
+        if (gm->fightBegun() && !cameraPanning(r.engine())) return true;
+        if (i >= frames) {
+            if (gm->fightBegun()) return err = "until fight: the camera was still panning after " + secondsText(timeout) + " s", false;
+            return err = "until fight: the fight did not begin within " + secondsText(timeout) + " s", false;
+        }
         r.runFrames(1);
     }
 }
 
 bool untilEnd(ScriptRunner& r, ResultReport& report, Outcome wanted, const Args& a, std::string& err) {
-    double timeout;
-    if (!parseTimeout(a, 1, 600, timeout, err)) return false;
+    double timeout = timeoutOf(a, 600);
     const std::string what = std::string("until ") + outcomeName(wanted);
-    long frames = std::lround(timeout / engine::Engine::kFixedStep);
+    long frames = framesIn(timeout);
     for (long i = 0;; ++i) {
         GameManagement* gm = gameManager(r.engine());
         if (!gm) return err = what + ": no level is running", false;
@@ -161,19 +193,23 @@ bool untilEnd(ScriptRunner& r, ResultReport& report, Outcome wanted, const Args&
 
 }  // namespace
 
+std::vector<CommandSyntax> gameCommandSyntax() {
+    return {{"level", checkLevel}, {"difficulty", checkDifficulty}, {"sun", checkSun}, {"until", checkUntil}};
+}
+
 void addGameCommands(ScriptRunner& runner) {
     auto report = std::make_shared<ResultReport>(runner.engine());
-    runner.addCommand("level", [report](ScriptRunner& r, const Args& a, std::string& err) {
-        return levelCommand(r, *report, a, err);
-    });
-    runner.addCommand("difficulty", [](ScriptRunner&, const Args& a, std::string& err) { return difficultyCommand(a, err); });
-    runner.addCommand("sun", [](ScriptRunner& r, const Args& a, std::string& err) { return sunCommand(r, a, err); });
-    runner.addCommand("until", [report](ScriptRunner& r, const Args& a, std::string& err) {
-        if (a.empty() || a.size() > 2) return err = "usage: until fight|win|loss [TIMEOUT]", false;
-        if (a[0] == "fight") return untilFight(r, a, err);
-        if (a[0] == "win") return untilEnd(r, *report, Outcome::Win, a, err);
-        if (a[0] == "loss") return untilEnd(r, *report, Outcome::Loss, a, err);
-        return err = "until: unknown state \"" + a[0] + "\" (fight, win or loss)", false;
+    runner.addCommands(gameCommandSyntax(), {
+        {"level", [report](ScriptRunner& r, const Args& a, std::string& err) { return levelCommand(r, *report, a, err); }},
+        {"difficulty", [](ScriptRunner&, const Args& a, std::string&) {
+             difficultyCommand(a);
+             return true;
+         }},
+        {"sun", [](ScriptRunner& r, const Args& a, std::string& err) { return sunCommand(r, a, err); }},
+        {"until", [report](ScriptRunner& r, const Args& a, std::string& err) {
+             if (a[0] == "fight") return untilFight(r, a, err);
+             return untilEnd(r, *report, a[0] == "win" ? Outcome::Win : Outcome::Loss, a, err);
+         }},
     });
 }
 

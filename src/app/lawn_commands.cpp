@@ -14,6 +14,7 @@
 #include "lawn/planting_management.h"
 #include "lawn/scene_links.h"
 #include "lawn/tools.h"
+#include "level_play/game_management.h"
 #include "render/camera.h"
 #include "resources/resources.h"
 
@@ -25,11 +26,39 @@ using Args = std::vector<std::string>;
 
 // Where a press in each quarter lands, in cell coordinates: the middle of that quarter of the cell.
 const engine::Vec2 kQuarterPoints[4] = {{-0.2f, 0.25f}, {0.2f, 0.25f}, {-0.2f, -0.2f}, {0.2f, -0.2f}};
+// The press "at the centre": the lawn counts a zero coordinate as positive, so the centre is in
+// quarter 1 (upper right). Aimed exactly at (0, 0), the rounding of the screen round trip pulled the
+// press into a lower quarter; a thousandth of a unit up and right is the centre to the eye and
+// unambiguously quarter 1.
+constexpr engine::Vec2 kCentrePoint{0.001f, 0.001f};
 
 bool parseIndex(const std::string& word, int& out) {
     double d;
     if (!parseNumber(word, d) || d != std::floor(d) || d < 0 || d > 1e6) return false;
     out = static_cast<int>(d);
+    return true;
+}
+
+bool checkCard(const Args& a, std::string& err) {
+    if (a.size() != 1) return err = "usage: card NAME", false;
+    return true;
+}
+
+bool checkCell(const Args& a, std::string& err) {
+    int row, col, quarter;
+    if (a.size() < 2 || a.size() > 3) return err = "usage: cell ROW COL [QUARTER]", false;
+    if (!parseIndex(a[0], row) || !parseIndex(a[1], col)) return err = "cell: ROW and COL must be whole numbers from 0", false;
+    if (a.size() == 3 && (!parseIndex(a[2], quarter) || quarter > 3)) return err = "cell: QUARTER must be 0, 1, 2 or 3", false;
+    return true;
+}
+
+// A player cannot plant before the fight: the seed cards arrive with it. A scene without a game
+// manager has no card phase.
+bool refusedInCardPhase(ScriptRunner& r, const char* command, std::string& err) {
+    engine::GameObject* o = r.engine().scene().find("Game Management");
+    auto* gm = o ? o->getComponent<game::GameManagement>() : nullptr;
+    if (!gm || gm->fightBegun()) return false;
+    err = std::string(command) + ": the fight has not begun; nothing is planted in the card phase (use `until fight` first)";
     return true;
 }
 
@@ -61,7 +90,7 @@ game::Card& handCard(engine::Engine& e, const game::PlantInfo& info) {
 }
 
 bool cardCommand(ScriptRunner& r, const Args& a, std::string& err) {
-    if (a.size() != 1) return err = "usage: card NAME", false;
+    if (refusedInCardPhase(r, "card", err)) return false;
     game::PlantingManagement* pm = game::plantingManagement(r.engine());
     if (!pm) return err = "card: no \"Planting Management\" in this scene", false;
     std::optional<game::PlantInfo> info = plantRecord(r.engine(), a[0]);
@@ -82,10 +111,11 @@ std::vector<game::PlantGrid*> rowCells(engine::GameObject& layout, int row) {
 }
 
 bool cellCommand(ScriptRunner& r, const Args& a, std::string& err) {
-    if (a.size() < 2 || a.size() > 3) return err = "usage: cell ROW COL [QUARTER]", false;
-    int row, col, quarter = -1;
-    if (!parseIndex(a[0], row) || !parseIndex(a[1], col)) return err = "cell: ROW and COL must be whole numbers from 0", false;
-    if (a.size() == 3 && (!parseIndex(a[2], quarter) || quarter > 3)) return err = "cell: QUARTER must be 0, 1, 2 or 3", false;
+    int row = 0, col = 0, quarter = -1;
+    parseIndex(a[0], row);
+    parseIndex(a[1], col);
+    if (a.size() == 3) parseIndex(a[2], quarter);
+    if (refusedInCardPhase(r, "cell", err)) return false;
     engine::GameObject* layout = r.engine().scene().find("Planting Management");
     if (!layout) return err = "cell: no \"Planting Management\" in this scene", false;
     std::vector<game::PlantGrid*> cells = rowCells(*layout, row);
@@ -93,7 +123,7 @@ bool cellCommand(ScriptRunner& r, const Args& a, std::string& err) {
         return err = "cell: no cell " + a[0] + " " + a[1] + " (row " + a[0] + " has " + std::to_string(cells.size()) + " cells)", false;
     engine::Camera* cam = r.engine().mainCamera();
     if (!cam) return err = "cell: the scene has no camera", false;
-    engine::Vec2 local = quarter < 0 ? engine::Vec2{} : kQuarterPoints[quarter];
+    engine::Vec2 local = quarter < 0 ? kCentrePoint : kQuarterPoints[quarter];
     engine::Vec3 world = cells[static_cast<size_t>(col)]->gameObject().transformPoint({local.x, local.y, 0});
     engine::Vec2 screen = cam->worldToScreen({world.x, world.y, 0});
     r.click(screen.x, screen.y, 0);
@@ -101,8 +131,7 @@ bool cellCommand(ScriptRunner& r, const Args& a, std::string& err) {
 }
 
 template <class Tool>
-bool toolCommand(ScriptRunner& r, const Args& a, const char* name, const char* object, void (Tool::*pick)(), std::string& err) {
-    if (!a.empty()) return err = std::string("usage: ") + name, false;
+bool toolCommand(ScriptRunner& r, const char* name, const char* object, void (Tool::*pick)(), std::string& err) {
     engine::GameObject* o = r.engine().scene().findPath(std::string("Game Management/") + object);
     Tool* tool = o ? o->getComponent<Tool>() : nullptr;
     if (!tool) return err = std::string(name) + ": no \"Game Management/" + object + "\" in this scene", false;
@@ -112,14 +141,25 @@ bool toolCommand(ScriptRunner& r, const Args& a, const char* name, const char* o
 
 }  // namespace
 
+std::vector<CommandSyntax> lawnCommandSyntax() {
+    return {
+        {"card", checkCard},
+        {"cell", checkCell},
+        {"shovel", [](const Args& a, std::string& err) { return a.empty() || (err = "usage: shovel", false); }},
+        {"scissors", [](const Args& a, std::string& err) { return a.empty() || (err = "usage: scissors", false); }},
+    };
+}
+
 void addLawnCommands(ScriptRunner& runner) {
-    runner.addCommand("card", [](ScriptRunner& r, const Args& a, std::string& err) { return cardCommand(r, a, err); });
-    runner.addCommand("cell", [](ScriptRunner& r, const Args& a, std::string& err) { return cellCommand(r, a, err); });
-    runner.addCommand("shovel", [](ScriptRunner& r, const Args& a, std::string& err) {
-        return toolCommand<game::Shovel>(r, a, "shovel", "SelectedShovel", &game::Shovel::clickShovel, err);
-    });
-    runner.addCommand("scissors", [](ScriptRunner& r, const Args& a, std::string& err) {
-        return toolCommand<game::Scissor>(r, a, "scissors", "SelectedScissor", &game::Scissor::clickScissor, err);
+    runner.addCommands(lawnCommandSyntax(), {
+        {"card", [](ScriptRunner& r, const Args& a, std::string& err) { return cardCommand(r, a, err); }},
+        {"cell", [](ScriptRunner& r, const Args& a, std::string& err) { return cellCommand(r, a, err); }},
+        {"shovel", [](ScriptRunner& r, const Args&, std::string& err) {
+             return toolCommand<game::Shovel>(r, "shovel", "SelectedShovel", &game::Shovel::clickShovel, err);
+         }},
+        {"scissors", [](ScriptRunner& r, const Args&, std::string& err) {
+             return toolCommand<game::Scissor>(r, "scissors", "SelectedScissor", &game::Scissor::clickScissor, err);
+         }},
     });
 }
 

@@ -7,22 +7,24 @@
 
 namespace app {
 
-void runWindow(engine::Engine& e, engine::SdlBackend& backend) {
+void runWindow(engine::Engine& e, engine::SdlBackend& backend, long maxSteps) {
     constexpr double kStep = engine::Engine::kFixedStep;
     constexpr int kMaxStepsPerFrame = 5;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
-    while (!e.quitRequested()) {
+    long stepped = 0;
+    while (!e.quitRequested() && (maxSteps < 0 || stepped < maxSteps)) {
         Uint64 now = SDL_GetPerformanceCounter();
         owed += static_cast<double>(now - last) / frequency;
         last = now;
         backend.pumpEvents();
         int steps = 0;
-        while (owed >= kStep && steps < kMaxStepsPerFrame) {
+        while (owed >= kStep && steps < kMaxStepsPerFrame && (maxSteps < 0 || stepped < maxSteps)) {
             e.step();
             owed -= kStep;
             ++steps;
+            ++stepped;
         }
         if (steps == kMaxStepsPerFrame) owed = 0;  // behind: drop the debt instead of racing
         e.render();

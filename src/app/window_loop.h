@@ -1,5 +1,6 @@
 // The window's game loop: fixed simulation steps of 1/60 s as real time asks (at most a few per
-// displayed frame, so a stall does not make the game race), one drawing per displayed frame.
+// displayed frame, so a stall does not make the game race), one drawing per displayed frame, until
+// the window closes or, when maxSteps is not negative, that many steps have run.
 #pragma once
 
 namespace engine {
@@ -8,5 +9,5 @@ class SdlBackend;
 }  // namespace engine
 
 namespace app {
-void runWindow(engine::Engine& engine, engine::SdlBackend& backend);
+void runWindow(engine::Engine& engine, engine::SdlBackend& backend, long maxSteps = -1);
 }

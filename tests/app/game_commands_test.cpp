@@ -1,6 +1,7 @@
 // The game's automation commands, run through a ScriptRunner on the real game.
 #include "app/game_commands.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "app/automation.h"
+#include "app/lawn_commands.h"
 #include "cards_sun/sun_number.h"
 #include "level_play/difficulty.h"
 #include "support/game_harness.h"
@@ -48,7 +50,12 @@ TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
     struct Restore {
         ~Restore() { game::Difficulty::chosen = 3; }
     } restore;
-    ASSERT_TRUE(r.runner->run("difficulty 5\nlevel 2\nsun 725\nuntil fight\nwait 0.5\n")) << r.runner->error();
+    ASSERT_TRUE(r.runner->run("difficulty 5\nlevel 2\nsun 725\nuntil fight\n")) << r.runner->error();
+    // The fight begins when the card phase opens, 1 s in; the camera then pans 1.4 units at 4 per s.
+    EXPECT_NEAR(r.g.engine().time().time(), 1.35, 0.05) << "until fight returns once the pan has ended";
+    EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "and the camera is back on the lawn";
+    ASSERT_TRUE(r.runner->run("wait 0.5\n")) << r.runner->error();
+    EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "where it stays";
     EXPECT_EQ(game::Difficulty::chosen, 5);
     EXPECT_EQ(r.g.engine().sceneName(), "GameScene");
     EXPECT_EQ(GameManagement::level, 2);
@@ -56,8 +63,6 @@ TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
     EXPECT_EQ(game::SunNumber::nowSun, 725);
     EXPECT_EQ(r.g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text").text, "725");
     EXPECT_TRUE(r.g.gm().fightBegun());
-    EXPECT_NEAR(r.g.engine().time().time(), 1.5, 0.05) << "the fight begins when the card phase opens, 1 s in";
-    EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "and the camera is back on the lawn";
     EXPECT_EQ(r.g.at("Mowers").childCount(), 5u);
 }
 
@@ -76,6 +81,11 @@ TEST(GameCommands, BadArgumentsStopTheRunWithAClearError) {
         {"level 0\nuntil dawn\n", "script:2: until: unknown state \"dawn\" (fight, win or loss)"},
         {"level 0\nuntil win soon\n", "script:2: until: not a number of seconds: soon"},
         {"level 0\nuntil fight 0.5\n", "script:2: until fight: the fight did not begin within 0.5 s"},
+        {"level 0\nuntil fight 1.1\n", "script:2: until fight: the camera was still panning after 1.1 s"},
+        {"level 0\nuntil fight 1e3\n", "script:2: until: not a number of seconds: 1e3"},
+        {"level 0\nuntil win 100000\n", "script:2: until: 100000 s is more than the longest time, 86400 s (one day)"},
+        {"level 0x1\n", "script:1: level: not a level number: 0x1"},
+        {"level 1.5\n", "script:1: level: not a level number: 1.5"},
         {"level 0\nuntil win 2\n", "script:2: until win: still running after 2 s"},
     };
     for (const Case& c : cases) {
@@ -115,13 +125,42 @@ TEST(GameCommands, UntilStopsAtTheEndingAndTheResultLineNamesIt) {
     }
 }
 
-TEST(GameCommands, TheProgramPrintsTheResultOfAScriptRun) {
+TEST(GameCommands, TheProgramPrintsOneResultLineForAScriptRun) {
     auto script = std::filesystem::temp_directory_path() / "rootstock_level_script.txt";
     std::ofstream(script) << "level 0\nuntil fight\nwait 1\n";
     auto run = testsupport::runRootstock("--headless --script " + script.string(), false);
     std::filesystem::remove(script);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.output.find("result: running, game time: "), std::string::npos) << run.output;
+    EXPECT_THAT(run.output, testing::MatchesRegex("result: running, game time: [0-9]+\\.[0-9]{3}\n")) << run.output;
+}
+
+TEST(GameCommands, NothingIsPlantedInTheCardPhase) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"level 0\ncard PeaRoot\n", "script:2: card: the fight has not begun; nothing is planted in the card phase (use `until fight` first)"},
+        {"level 0\nwait 1.2\ncell 2 4\n", "script:3: cell: the fight has not begun; nothing is planted in the card phase (use `until fight` first)"},
+    };
+    for (const Case& c : cases) {
+        ScriptedGame r;
+        app::addLawnCommands(*r.runner);
+        EXPECT_FALSE(r.runner->run(c.script)) << c.script;
+        EXPECT_EQ(r.runner->error(), c.message);
+        EXPECT_FALSE(r.g.gm().fightBegun());
+    }
+    // Once the fight has begun, the same lines plant.
+    ScriptedGame r;
+    app::addLawnCommands(*r.runner);
+    ASSERT_TRUE(r.runner->run("level 0\nsun 500\nuntil fight\ncard PeaRoot\ncell 2 4\n")) << r.runner->error();
+    EXPECT_LT(game::SunNumber::nowSun, 500);
+
+    auto script = std::filesystem::temp_directory_path() / "rootstock_card_phase_script.txt";
+    std::ofstream(script) << "level 0\ncard PeaRoot\n";
+    auto run = testsupport::runRootstock("--headless --script " + script.string(), true);
+    std::filesystem::remove(script);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.output.find("card: the fight has not begun"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -7,6 +7,10 @@ namespace engine {
 void RecordingMixer::record(Handle source, std::string action, std::string clip, float volume, bool loop) {
     std::string path;
     if (auto* c = dynamic_cast<Component*>(Object::lookup(source))) path = c->gameObject().path();
+    if (action == "play" || action == "oneshot") played_.insert(clip);
+    ++requestCount_;
+    // Trimmed in halves, so that keeping the latest costs a constant per request on average.
+    if (records_.size() >= 2 * kKept) records_.erase(records_.begin(), records_.end() - static_cast<std::ptrdiff_t>(kKept));
     records_.push_back({clock_ ? clock_() : 0.0, std::move(action), std::move(path), std::move(clip), volume, loop});
 }
 

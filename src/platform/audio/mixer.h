@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ public:
     virtual void setVolume(Handle source, float volume) = 0;
 };
 
-// What the headless mixer heard: every request, in order, with the real time it came at.
+// What the headless mixer heard: a request, with the real time it came at.
 struct MixerRecord {
     double realTime;
     std::string action;  // "play", "oneshot", "pause", "resume", "stop", "volume"
@@ -35,10 +37,23 @@ struct MixerRecord {
     bool loop;
 };
 
+// The headless mixer: silent, it remembers what was asked of it, within bounds, so that a long run
+// does not grow with play:
+//  - records() holds the latest requests in order: at least the last kKept, at most twice that;
+//  - played(clip) tells whether a clip was ever played or shot once since the last clear(), and
+//    requestCount() how many requests came, however long ago.
 class RecordingMixer : public Mixer {
 public:
+    static constexpr size_t kKept = 4096;
+
     const std::vector<MixerRecord>& records() const { return records_; }
-    void clear() { records_.clear(); }
+    bool played(const std::string& clip) const { return played_.count(clip) != 0; }
+    uint64_t requestCount() const { return requestCount_; }
+    void clear() {
+        records_.clear();
+        played_.clear();
+        requestCount_ = 0;
+    }
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
     void play(Handle source, const std::string& clip, float volume, bool loop) override;
@@ -51,6 +66,8 @@ public:
 private:
     void record(Handle source, std::string action, std::string clip, float volume, bool loop);
     std::vector<MixerRecord> records_;
+    std::set<std::string> played_;  // bounded by the game's clips
+    uint64_t requestCount_ = 0;
     std::function<double()> clock_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,36 +49,71 @@ std::optional<std::string> readAll(const fs::path& p) {
     return ss.str();
 }
 
-bool writeAtomic(const fs::path& p, const std::string& content) {
-    fs::path tmp = p;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        log::error("files: cannot write {}: {}", tmp.string(), std::strerror(errno));
-        return false;
-    }
+namespace {
+
+// The target may be missing or a regular file; anything else (a symlink, a FIFO, a device, a folder)
+// is refused before it is opened, so a FIFO cannot block the writer and a link is not replaced.
+bool writableTarget(const fs::path& p) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
+bool writeAll(int fd, const std::string& content) {
     const char* data = content.data();
     size_t left = content.size();
-    bool ok = true;
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            break;
+            return false;
         }
         data += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok || std::rename(tmp.c_str(), p.c_str()) != 0) {
-        log::error("files: cannot write {}: {}", p.string(), std::strerror(errno));
-        std::error_code ec;
-        fs::remove(tmp, ec);
+    return true;
+}
+
+}  // namespace
+
+bool writeAtomic(const fs::path& p, const std::string& content) {
+    std::string why;
+    if (writeAtomic(p, content, why)) return true;
+    log::error("files: cannot write {}: {}", p.string(), why);
+    return false;
+}
+
+bool writeAtomic(const fs::path& p, const std::string& content, std::string& why) {
+    if (!writableTarget(p)) {
+        why = "not a regular file";
         return false;
     }
-    return true;
+    // A unique temporary name per write, so writers racing to one path never share a temporary file.
+    std::string tmp = p.string() + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && !writableTarget(p)) {
+        ok = false;
+        err = EEXIST;  // something other than a file appeared at the target meanwhile
+    }
+    if (ok && std::rename(tmp.c_str(), p.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        why = std::strerror(err);
+        ::unlink(tmp.c_str());
+    }
+    return ok;
 }
 
 }  // namespace engine::files

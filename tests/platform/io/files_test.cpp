@@ -4,10 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "io/log.h"
 
@@ -51,6 +58,45 @@ TEST_F(Files, AtomicWriteIntoAMissingFolderFailsWithAnError) {
     EXPECT_FALSE(writeAtomic(dir / "no" / "such" / "file.json", "data"));
     EXPECT_TRUE(log.contains("cannot write"));
     EXPECT_TRUE(listing().empty());
+}
+
+TEST_F(Files, AtomicWriteRefusesTargetsThatAreNotRegularFiles) {
+    // Each special target is refused at once (a FIFO must not block the writer) and left as it was.
+    fs::path kept = dir / "kept.json";
+    ASSERT_TRUE(writeAtomic(kept, "old"));
+    fs::path fifo = dir / "pipe", link = dir / "link.json", device = dir / "null";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink(kept, link);
+    bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // needs root
+    for (const fs::path& target : {fifo, link, device}) {
+        if (target == device && !haveDevice) continue;
+        fs::file_status before = fs::symlink_status(target);
+        engine::log::Capture log;
+        EXPECT_FALSE(writeAtomic(target, "new")) << target;
+        EXPECT_TRUE(log.contains("not a regular file")) << target;
+        EXPECT_EQ(fs::symlink_status(target).type(), before.type()) << target;
+    }
+    EXPECT_EQ(readAll(kept), "old") << "the symlink's target is untouched";
+    EXPECT_EQ(listing().size(), haveDevice ? 4u : 3u) << "no temporary file is left";
+}
+
+TEST_F(Files, ConcurrentAtomicWritesToOnePathAllSucceedWithOneWholeResult) {
+    fs::path save = dir / "shared.json";
+    constexpr int kWriters = 6;
+    std::vector<std::string> contents;
+    for (int i = 0; i < kWriters; ++i) contents.push_back(std::string(200000, static_cast<char>('a' + i)));
+    std::vector<char> ok(kWriters, 0);
+    std::vector<std::thread> writers;
+    for (int i = 0; i < kWriters; ++i)
+        writers.emplace_back([&, i] {
+            for (int round = 0; round < 5; ++round) ok[static_cast<size_t>(i)] += writeAtomic(save, contents[static_cast<size_t>(i)]);
+        });
+    for (auto& t : writers) t.join();
+    for (int i = 0; i < kWriters; ++i) EXPECT_EQ(ok[static_cast<size_t>(i)], 5) << "writer " << i;
+    std::optional<std::string> result = readAll(save);
+    ASSERT_TRUE(result);
+    EXPECT_NE(std::find(contents.begin(), contents.end(), *result), contents.end()) << "a torn or mixed file";
+    EXPECT_THAT(listing(), ::testing::ElementsAre("shared.json"));
 }
 
 TEST_F(Files, ReadingAMissingFileOrAFolderGivesNothing) {

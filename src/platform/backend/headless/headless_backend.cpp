@@ -1,7 +1,11 @@
 #include "backend/headless/headless_backend.h"
 
+#include <SDL_image.h>
+
 #include "audio/mixer.h"
 #include "backend/sdl/offscreen_renderer.h"
+#include "io/files.h"
+#include "io/log.h"
 
 namespace engine {
 
@@ -27,9 +31,49 @@ Mixer& HeadlessBackend::mixer() { return *mixer_; }
 
 namespace engine {
 
-bool HeadlessBackend::screenshot(Engine& engine, const std::string& file) {
+namespace {
+
+// An SDL stream that appends what is written to a string, so the PNG is made in memory and then
+// written through files::writeAtomic like every other file (which refuses FIFOs, links and devices).
+SDL_RWops* stringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* r) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(r->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        auto size = static_cast<Sint64>(static_cast<std::string*>(r->hidden.unknown.data1)->size());
+        if (offset != 0 || whence == RW_SEEK_SET) return SDL_SetError("screenshot: the PNG stream only appends");
+        return size;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(r->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* r) -> int {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool HeadlessBackend::screenshot(Engine& engine, const std::string& file, std::string& why) {
     if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
-    return offscreen_->render(engine) && offscreen_->savePng(file);
+    if (!offscreen_->render(engine) || !offscreen_->surface()) return why = "the frame cannot be drawn", false;
+    std::string png;
+    SDL_RWops* rw = stringWriter(png);
+    if (!rw || IMG_SavePNG_RW(offscreen_->surface(), rw, 1) != 0) return why = IMG_GetError(), false;
+    return files::writeAtomic(file, png, why);
+}
+
+bool HeadlessBackend::screenshot(Engine& engine, const std::string& file) {
+    std::string why;
+    if (screenshot(engine, file, why)) return true;
+    log::error("screenshot: cannot write {}: {}", file, why);
+    return false;
 }
 
 }  // namespace engine

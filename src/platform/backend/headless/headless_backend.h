@@ -26,8 +26,11 @@ public:
     void pollInput(std::vector<InputEvent>& events) override;
     Mixer& mixer() override;
     RecordingMixer& recordingMixer() { return *mixer_; }
-    // Draws the current frame offscreen (software renderer) and writes it as PNG.
+    // Draws the current frame offscreen (software renderer) and writes it as PNG through
+    // files::writeAtomic (so only to a regular file or a new one); false, logged, when it cannot.
     bool screenshot(Engine& engine, const std::string& file);
+    // The same, not logged: on failure `why` says what went wrong.
+    bool screenshot(Engine& engine, const std::string& file, std::string& why);
 
 private:
     std::deque<std::vector<InputEvent>> frames_;

@@ -1,6 +1,13 @@
 #include "backend/sdl/key_names.h"
 
+#include <array>
+
 namespace engine {
+
+namespace {
+constexpr std::array<const char*, 9> kNamedKeys = {"Escape", "Space", "Return", "Up",       "Down",
+                                                   "Left",   "Right", "Tab",    "Backspace"};
+}  // namespace
 
 std::string keyName(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
@@ -20,9 +27,32 @@ std::string keyName(SDL_Keycode k) {
         case SDLK_AC_BACK: return "Escape";  // a phone's back button leaves like Escape
         default: break;
     }
-    if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
+    if (k >= SDLK_F1 && k <= SDLK_F12) {
+        std::string name = "F";
+        name += std::to_string(1 + (k - SDLK_F1));
+        return name;
+    }
     const char* n = SDL_GetKeyName(k);
     return n ? n : "";
+}
+
+bool isKeyName(const std::string& name) {
+    if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
+    if (name.size() > 1 && name[0] == 'F')
+        for (int f = 1; f <= 12; ++f)
+            if (name.compare(1, std::string::npos, std::to_string(f)) == 0) return true;
+    for (const char* k : kNamedKeys)
+        if (name == k) return true;
+    return false;
+}
+
+std::string namedKeysText() {
+    std::string text;
+    for (const char* k : kNamedKeys) {
+        if (!text.empty()) text += ", ";
+        text += k;
+    }
+    return text;
 }
 
 }  // namespace engine

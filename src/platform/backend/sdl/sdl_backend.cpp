@@ -1,6 +1,9 @@
 #include "backend/sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <string>
+
+#include "audio/mixer.h"
 
 #include "backend/sdl/key_names.h"
 #include "backend/sdl/scene_renderer.h"
@@ -11,10 +14,34 @@
 
 namespace engine {
 
+namespace {
+
+bool named(const char* variable) {
+    const char* v = SDL_getenv(variable);
+    return v && *v;
+}
+
+// The video drivers that can show a window here, for when SDL_VIDEODRIVER does not name one. Left to
+// itself SDL falls back to its offscreen driver where there is no display: the game would run unseen
+// until killed. X11 and Wayland are tried where their display is named (trying Wayland elsewhere
+// prints the library's complaint), KMS/DRM for a bare console.
+std::string displayDrivers() {
+    std::string drivers;
+    if (named("DISPLAY")) drivers += "x11,";
+    if (named("WAYLAND_DISPLAY")) drivers += "wayland,";
+    return drivers + "kmsdrm";
+}
+
+}  // namespace
+
 SdlBackend::SdlBackend(std::filesystem::path assetsRoot) {
+    bool driverAsked = named("SDL_VIDEODRIVER");
+    if (!driverAsked) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log::error("window: cannot start SDL video: {}", SDL_GetError());
-        mixer_ = std::make_unique<SdlMixer>(assetsRoot);
+        // Without a display, the caller says so in one line; nothing else is started.
+        noDisplay_ = !driverAsked;
+        if (!noDisplay_) log::error("window: cannot start SDL video: {}", SDL_GetError());
+        mixer_ = std::make_unique<RecordingMixer>();
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -28,7 +55,8 @@ SdlBackend::SdlBackend(std::filesystem::path assetsRoot) {
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) log::error("window: no renderer: {}", SDL_GetError());
     }
-    mixer_ = std::make_unique<SdlMixer>(assetsRoot);
+    if (window_) mixer_ = std::make_unique<SdlMixer>(assetsRoot);
+    else mixer_ = std::make_unique<RecordingMixer>();
 }
 
 SdlBackend::~SdlBackend() {

@@ -1,6 +1,9 @@
 // SdlBackend: the window. A resizable window (1280×720 at first) shows the game's 16:9 view
 // letterboxed; F11 and Alt+Enter toggle fullscreen; mouse and touch arrive as the same pointer
 // events, mapped through the letterbox to view pixels; the picture is drawn once per displayed frame.
+// Unless SDL_VIDEODRIVER names a driver, only drivers that show something are tried (X11 or Wayland
+// where their display is named, KMS/DRM on a console): where none works, noDisplay() is set and
+// nothing else (sound included) is started.
 #pragma once
 
 #include <SDL.h>
@@ -31,6 +34,8 @@ public:
     ~SdlBackend() override;
 
     bool ok() const { return window_ != nullptr; }
+    // No display to open a window on (and no video driver asked for through SDL_VIDEODRIVER).
+    bool noDisplay() const { return noDisplay_; }
     // Reads the window's events into the queue the next frame takes.
     void pumpEvents();
     void pollInput(std::vector<InputEvent>& events) override;
@@ -47,11 +52,12 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlMixer> mixer_;
+    std::unique_ptr<Mixer> mixer_;  // an SdlMixer with a window; silent without one
     std::unique_ptr<SceneRenderer> scene_;
 
     std::vector<InputEvent> queued_;
     bool closeRequested_ = false;
+    bool noDisplay_ = false;
     SDL_FingerID finger_ = -1;
 };
 

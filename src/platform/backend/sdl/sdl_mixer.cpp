@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "io/log.h"
 
@@ -18,17 +20,28 @@ bool openDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
+
+// The audio drivers to try when SDL_AUDIODRIVER does not name one. Left to itself SDL ends at ALSA,
+// whose library prints a page of errors to the terminal when the machine has no sound card; so the
+// sound servers are tried, and ALSA only where there is a sound card to open.
+std::string quietAudioDrivers() {
+    std::string drivers = "pulseaudio,pipewire";
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) drivers += ",alsa";
+    return drivers;
+}
 }  // namespace
 
 SdlMixer::SdlMixer(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {
     Mix_Init(MIX_INIT_OGG);
+    const char* asked = SDL_getenv("SDL_AUDIODRIVER");
+    if (!asked || !*asked) SDL_SetHint(SDL_HINT_AUDIODRIVER, quietAudioDrivers().c_str());
     open_ = openDevice();
     if (!open_) {
         // No working sound device (common on servers): carry on with the silent dummy driver.
-        std::string why = Mix_GetError();
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         open_ = openDevice();
-        log::warn("sound: no sound device ({}); playing silently", why);
+        log::warn("sound: no sound device; playing silently");
     }
     if (!open_) {
         log::error("sound: cannot start the mixer: {}", Mix_GetError());

@@ -1,6 +1,8 @@
 // SdlMixer: the Mixer on SDL2_mixer. Clips are decoded once and kept; each sound source plays on a
-// channel of its own, one-shots on any free channel. Where no sound device works, the dummy audio
-// driver stands in (logged once), so the game always starts.
+// channel of its own, one-shots on any free channel. Unless SDL_AUDIODRIVER names a driver, the sound
+// servers (PulseAudio, PipeWire) are tried, and ALSA only where the machine has a sound card, so a
+// machine without one hears nothing from ALSA's library. Where no sound device works, the dummy
+// audio driver stands in (logged once), so the game always starts.
 #pragma once
 
 #include <SDL_mixer.h>

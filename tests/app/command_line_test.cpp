@@ -1,0 +1,87 @@
+// The program's command line: bad values are refused before anything runs, runs end with one line,
+// and a start without a display says so instead of running unseen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "support/run_program.h"
+
+namespace {
+
+// Sets environment variables for the life of the object, restoring them afterwards.
+class Environment {
+public:
+    void set(const char* name, const char* value) {
+        remember(name);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~Environment() {
+        for (auto& [name, value] : saved_) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+
+private:
+    void remember(const char* name) {
+        const char* v = std::getenv(name);
+        saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(CommandLine, BadValuesAreRefusedWithAMessage) {
+    struct Case {
+        const char* arguments;
+        const char* says;
+    } cases[] = {
+        {"--seconds 1e300", "--seconds: not a number of seconds: 1e300"},
+        {"--seconds inf", "--seconds: not a number of seconds: inf"},
+        {"--seconds nan", "--seconds: not a number of seconds: nan"},
+        {"--seconds -5", "--seconds: not a number of seconds: -5"},
+        {"--seconds 90000", "--seconds: 90000 s is more than the longest time, 86400 s (one day)"},
+        {"--screenshot /tmp/never-written.png --at -1", "--at: not a number of seconds: -1"},
+        {"--screenshot /tmp/never-written.png --at nan", "--at: not a number of seconds: nan"},
+        {"--screenshot /tmp/never-written.png --at 1e300", "--at: not a number of seconds: 1e300"},
+        {"--at 2", "--at requires --screenshot"},
+        {"--seconds 1 --script /dev/null", "excludes"},
+    };
+    for (const Case& c : cases) {
+        auto run = testsupport::runRootstock(std::string("--headless --scene Smoke ") + c.arguments, true);
+        EXPECT_NE(run.exitCode, 0) << c.arguments;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_EQ(run.output.find("frames:"), std::string::npos) << c.arguments << ": nothing ran";
+    }
+}
+
+TEST(CommandLine, ARunWithoutAScriptEndsWithOneLine) {
+    auto run = testsupport::runRootstock("--headless --scene Smoke --seconds 0.5", false);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "frames: 30, game time: 0.500\n");
+}
+
+TEST(CommandLine, TheWindowStopsAfterSeconds) {
+    Environment env;
+    env.set("SDL_VIDEODRIVER", "dummy");  // a window that needs no display
+    env.set("SDL_AUDIODRIVER", "dummy");
+    auto run = testsupport::runRootstock("--scene Smoke --seconds 0.25", false);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "frames: 15, game time: 0.250\n");
+}
+
+TEST(CommandLine, AStartWithoutADisplayStopsAtOnceNamingHeadless) {
+    Environment env;
+    env.set("SDL_VIDEODRIVER", nullptr);
+    env.set("SDL_AUDIODRIVER", nullptr);
+    env.set("DISPLAY", "");
+    env.set("WAYLAND_DISPLAY", "");
+    auto run = testsupport::runRootstock("--scene Smoke --seconds 30", true);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output,
+              "rootstock: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless\n");
+}
+
+}  // namespace
