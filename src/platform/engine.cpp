@@ -4,8 +4,8 @@
 
 #include "anim/animation.h"
 #include "audio/audio.h"
-#include "audio/mixer.h"
 #include "backend/headless/headless_backend.h"
+#include "core/component_walk.h"
 #include "input/input.h"
 #include "input/pointer_events.h"
 #include "io/log.h"
@@ -21,14 +21,14 @@ Engine::Engine(EngineOptions options)
     : resources_(std::make_unique<Resources>(options.assetsRoot.empty() ? defaultAssetsRoot() : options.assetsRoot)),
       random_(options.seed),
       backend_(options.backend ? std::move(options.backend) : std::make_unique<HeadlessBackend>()) {
-    if (auto* rec = dynamic_cast<RecordingMixer*>(&backend_->mixer())) rec->setClock([this] { return time_.realTime(); });
+    backend_->bind(time_, *handles_.table);
     input_ = std::make_unique<Input>();
-    physics_ = std::make_unique<Physics>(*this);
+    physics_ = std::make_unique<Physics>(resources_->project());
     animation_ = std::make_unique<AnimationSystem>(*this);
     audio_ = std::make_unique<Audio>(*this, backend_->mixer());
     ui_ = std::make_unique<Ui>(*this);
     pointer_ = std::make_unique<PointerEvents>(*this);
-    scene_ = std::make_unique<Scene>(*this);
+    scene_ = std::make_unique<Scene>(*this, *handles_.table, time_);
     registerPlatform(registry_);
 }
 
@@ -71,24 +71,21 @@ GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation,
 }
 
 void Engine::runFirstFrameHooks() {
-    for (auto& ref : scene_->takePendingStarts()) {
-        Component* c = ref.get();
-        if (!c || c->started_ || !c->live_) continue;
-        c->started_ = true;
-        c->start();
-    }
+    ComponentWalk(scene_->takePendingStarts()).run([](const Component& c) { return !c.started_ && c.live_; },
+                                                   [](Component& c) {
+                                                       c.started_ = true;
+                                                       c.start();
+                                                   });
 }
 
 void Engine::runTicks() {
-    tickList_.clear();
+    tickWalk_.clear();
     scene_->forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components())
-            if (c->live_ && c->started_) tickList_.push_back(c.get());
+            if (c->live_ && c->started_) tickWalk_.add(*c);
     });
-    // Deferred destruction keeps every pointer valid until the end of the frame.
-    for (Component* c : tickList_)
-        if (c->live_) c->update();
+    tickWalk_.run([](const Component& c) { return c.live_; }, [](Component& c) { c.update(); });
 }
 
 void Engine::step() {
@@ -104,7 +101,7 @@ void Engine::step() {
         loadSceneNow(name);
     }
 
-    ui_->layout();
+    ui_->layout();  // for hit-testing: a scene may have loaded, or the view changed size, since the last frame
     pointer_->dispatch();
     runFirstFrameHooks();
     runTicks();
@@ -112,6 +109,9 @@ void Engine::step() {
     animation_->advance(time_.deltaTime());
     if (time_.deltaTime() > 0) physics_->step(time_.deltaTime());
     scene_->flushDestroyed();
+    // Ticks, tweens, routines and clips may all have moved cameras: camera-space canvases are placed
+    // last, so what is drawn, dumped or hit next sees the UI where the camera ended the frame.
+    ui_->layout();
     if (backend_->closeRequested()) quitRequested_ = true;
 }
 

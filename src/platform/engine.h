@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend/backend.h"
+#include "core/component_walk.h"
 #include "core/math.h"
 #include "core/registry.h"
 #include "core/scene.h"
@@ -59,6 +60,7 @@ public:
     Audio& audio() { return *audio_; }
     Ui& ui() { return *ui_; }
     Backend& backend() { return *backend_; }
+    HandleTable& handles() { return *handles_.table; }
 
     // The enabled camera tagged "MainCamera" (or else the first enabled one, in creation order), if any.
     Camera* mainCamera();
@@ -91,9 +93,18 @@ private:
     void runFirstFrameHooks();
     void runTicks();
 
+    // Holds this engine's handle table; first, so it outlives every object and service.
+    struct HandleTableHolder {
+        HandleTable* table = HandleTable::create();
+        HandleTableHolder() = default;
+        HandleTableHolder(const HandleTableHolder&) = delete;
+        HandleTableHolder& operator=(const HandleTableHolder&) = delete;
+        ~HandleTableHolder() { table->release(); }
+    };
+    HandleTableHolder handles_;
     Registry registry_;
     std::unique_ptr<Resources> resources_;
-    Time time_;
+    Time time_{*handles_.table};
     Random random_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Input> input_;
@@ -105,7 +116,7 @@ private:
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
     std::string sceneName_;
     std::string pendingScene_;
-    std::vector<Component*> tickList_;
+    ComponentWalk tickWalk_;  // reused every frame
     std::vector<Camera*> cameras_;  // enabled, in creation order
     uint64_t frame_ = 0;
     bool quitRequested_ = false;

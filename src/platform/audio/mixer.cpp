@@ -6,7 +6,7 @@ namespace engine {
 
 void RecordingMixer::record(Handle source, std::string action, std::string clip, float volume, bool loop) {
     std::string path;
-    if (auto* c = dynamic_cast<Component*>(Object::lookup(source))) path = c->gameObject().path();
+    if (auto* c = dynamic_cast<Component*>(handles_ ? handles_->lookup(source) : nullptr)) path = c->gameObject().path();
     records_.push_back({clock_ ? clock_() : 0.0, std::move(action), std::move(path), std::move(clip), volume, loop});
 }
 

@@ -40,6 +40,8 @@ public:
     const std::vector<MixerRecord>& records() const { return records_; }
     void clear() { records_.clear(); }
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // Where source handles are looked up to name their objects.
+    void setHandles(const HandleTable* handles) { handles_ = handles; }
 
     void play(Handle source, const std::string& clip, float volume, bool loop) override;
     void playOneShot(Handle source, const std::string& clip, float volume) override;
@@ -52,6 +54,7 @@ private:
     void record(Handle source, std::string action, std::string clip, float volume, bool loop);
     std::vector<MixerRecord> records_;
     std::function<double()> clock_;
+    const HandleTable* handles_ = nullptr;
 };
 
 }  // namespace engine

@@ -16,16 +16,20 @@
 namespace engine {
 
 class Engine;
+class OwnerTimers;
 struct TypeInfo;
 
 class Scene {
 public:
-    explicit Scene(Engine& engine);
+    // `engine` is what components reach through engine(); the scene itself uses only the handle table
+    // its objects take their ids from and the clock's owner interface.
+    Scene(Engine& engine, HandleTable& handles, OwnerTimers& timers);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     Engine& engine() const { return engine_; }
+    HandleTable& handles() const { return handles_; }
 
     // A new empty object, active, at the end of the parent's children (or the roots).
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -85,6 +89,8 @@ private:
     void destroyComponentNow(Component& c);
 
     Engine& engine_;
+    HandleTable& handles_;
+    OwnerTimers& timers_;
     std::vector<std::unique_ptr<GameObject>> store_;
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;

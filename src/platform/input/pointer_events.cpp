@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/component_walk.h"
 #include "engine.h"
 #include "input/input.h"
 #include "physics/collider.h"
@@ -52,11 +53,8 @@ GameObject* PointerEvents::worldTarget() {
 
 void PointerEvents::deliver(GameObject* target, void (Component::*hook)()) {
     if (!target) return;
-    // Hooks may add or destroy components; walk a snapshot and skip the ones gone meanwhile.
-    std::vector<Ref<Component>> list;
-    for (auto& c : target->components()) list.emplace_back(c.get());
-    for (auto& ref : list)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) (c->*hook)();
+    ComponentWalk::of(*target).run([](const Component& c) { return c.isActiveAndEnabled(); },
+                                   [&](Component& c) { (c.*hook)(); });
 }
 
 void PointerEvents::press() {

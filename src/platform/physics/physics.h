@@ -18,8 +18,8 @@
 
 namespace engine {
 
-class Engine;
 class Collider;
+struct ProjectSettings;
 
 struct RayHit {
     Collider* collider;
@@ -39,7 +39,8 @@ struct PhysicsStepStats {
 
 class Physics {
 public:
-    explicit Physics(Engine& engine);
+    // Layers and which layers meet come from the project settings, read once here.
+    explicit Physics(const ProjectSettings& settings);
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
@@ -67,7 +68,6 @@ public:
     struct Impl;
 
 private:
-    Engine& engine_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/object.h"
+#include "core/owner_timers.h"
 #include "time/routine.h"
 #include "time/tween.h"
 
@@ -24,10 +25,11 @@ namespace engine {
 class Component;
 class GameObject;
 
-class Time {
+// Owners are looked up in the engine's handle table, so a dead owner's work is dropped.
+class Time : public OwnerTimers {
 public:
-    Time();
-    ~Time();
+    explicit Time(const HandleTable& handles);
+    ~Time() override;
     Time(const Time&) = delete;
     Time& operator=(const Time&) = delete;
 
@@ -46,7 +48,7 @@ public:
     bool isInvoking(const Component& c, std::string_view method) const;
 
     // A callback after `delay` seconds, dropped if `owner` is destroyed first.
-    void after(const Object& owner, float delay, std::function<void()> fn);
+    void after(const Object& owner, float delay, std::function<void()> fn) override;
     // The same on real time: runs even while the time scale is 0.
     void afterRealtime(const Object& owner, float delay, std::function<void()> fn);
 
@@ -55,6 +57,13 @@ public:
     void stopRoutines(const Component& owner);
     void stopRoutinesOn(const GameObject& object);
     bool routineRunning(RoutineHandle h) const;
+
+    // What the scene tells the clock (OwnerTimers).
+    void ownerDeactivated(const GameObject& object) override { stopRoutinesOn(object); }
+    void ownerDestroyed(const Component& c) override {
+        stopRoutines(c);
+        cancelInvokes(c);
+    }
 
     // Tweens a float from `from` to `to`; `set` receives each value; `done` runs at the end.
     // Nothing more happens once `target` is destroyed.
@@ -110,6 +119,7 @@ private:
     void resumeRoutine(uint64_t id);
     void finishRoutine(uint64_t id);
 
+    const HandleTable& handles_;
     float deltaTime_ = 0, realDelta_ = 0, timeScale_ = 1;
     double gameTime_ = 0, realTime_ = 0;
     uint64_t frame_ = 0;

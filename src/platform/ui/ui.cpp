@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/component_walk.h"
 #include "engine.h"
 #include "input/input.h"
 #include "render/camera.h"
@@ -99,15 +100,14 @@ Graphic* Ui::raycast(Vec2 screen) const {
 bool Ui::pointerOverUi() const { return raycast(engine_.input().pointerScreen()) != nullptr; }
 
 std::vector<GuiLabel> Ui::collectGui() {
-    std::vector<Ref<Component>> hooks;
+    ComponentWalk hooks;
     engine_.scene().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components())
-            if (c->isActiveAndEnabled()) hooks.emplace_back(c.get());
+            if (c->isActiveAndEnabled()) hooks.add(*c);
     });
     Gui gui;
-    for (auto& ref : hooks)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->onGui(gui);
+    hooks.run([](const Component& c) { return c.isActiveAndEnabled(); }, [&](Component& c) { c.onGui(gui); });
     return gui.take();
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/mixer.h"
 #include "backend/sdl/offscreen_renderer.h"
+#include "time/time.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ void HeadlessBackend::pollInput(std::vector<InputEvent>& events) {
 }
 
 Mixer& HeadlessBackend::mixer() { return *mixer_; }
+
+void HeadlessBackend::bind(const Time& clock, const HandleTable& handles) {
+    mixer_->setClock([&clock] { return clock.realTime(); });
+    mixer_->setHandles(&handles);
+}
 
 }  // namespace engine
 
