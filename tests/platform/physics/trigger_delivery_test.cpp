@@ -107,7 +107,7 @@ Journal runCrowd() {
     e.registry().add<Recorder>("Recorder");
     std::vector<GameObject*> crowd;
     for (int i = 0; i < 24; ++i) {
-        GameObject& o = e.scene().createObject("o" + std::to_string(i));
+        GameObject& o = e.scene().createObject(std::string("o").append(std::to_string(i)));
         o.addComponent<Recorder>()->journal = &journal;
         if (i % 3 == 0) o.addComponent<engine::CircleCollider>()->setRadius(0.3f + 0.05f * static_cast<float>(i % 4));
         else o.addComponent<engine::BoxCollider>()->setSize({0.4f + 0.1f * static_cast<float>(i % 5), 0.6f});

@@ -20,7 +20,7 @@ std::string keyName(SDL_Keycode k) {
         case SDLK_AC_BACK: return "Escape";  // a phone's back button leaves like Escape
         default: break;
     }
-    if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return std::string("F").append(std::to_string(1 + (k - SDLK_F1)));
     const char* n = SDL_GetKeyName(k);
     return n ? n : "";
 }
