@@ -11,6 +11,7 @@
 #include "io/log.h"
 #include "physics/physics.h"
 #include "render/camera.h"
+#include "render/draw_list.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "ui/ui.h"
@@ -27,6 +28,7 @@ Engine::Engine(EngineOptions options)
     animation_ = std::make_unique<AnimationSystem>(*this);
     audio_ = std::make_unique<Audio>(*this, backend_->mixer());
     ui_ = std::make_unique<Ui>(*this);
+    drawList_ = std::make_unique<DrawList>();
     pointer_ = std::make_unique<PointerEvents>(*this);
     scene_ = std::make_unique<Scene>(*this, *handles_.table, time_);
     registerPlatform(registry_);

@@ -32,6 +32,7 @@ class Audio;
 class Ui;
 class Backend;
 class Camera;
+class DrawList;
 struct Template;
 
 struct EngineOptions {
@@ -59,6 +60,7 @@ public:
     AnimationSystem& animation() { return *animation_; }
     Audio& audio() { return *audio_; }
     Ui& ui() { return *ui_; }
+    DrawList& drawList() { return *drawList_; }
     Backend& backend() { return *backend_; }
     HandleTable& handles() { return *handles_.table; }
 
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Ui> ui_;
+    std::unique_ptr<DrawList> drawList_;
     std::unique_ptr<PointerEvents> pointer_;
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
     std::string sceneName_;

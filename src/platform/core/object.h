@@ -47,6 +47,8 @@ public:
         return s.generation == h.generation ? s.object : nullptr;
     }
     size_t liveCount() const { return slots_.size() - 1 - freeList_.size(); }
+    // One more than the highest index handed out so far.
+    size_t slotCount() const { return slots_.size(); }
 
 private:
     HandleTable() = default;

@@ -2,6 +2,7 @@
 #include "engine.h"
 #include "input/input.h"
 #include "render/camera.h"
+#include "render/painter.h"
 #include "render/particle_system.h"
 #include "render/sprite.h"
 #include "render/trail_renderer.h"
@@ -22,6 +23,11 @@ void Sprite::describe(TypeBuilder<Sprite>& t) {
 int Sprite::sortingLayerIndex() const {
     int i = engine().resources().project().sortingLayerIndex(sortingLayer);
     return i < 0 ? 0 : i;
+}
+
+void Sprite::draw(Painter& painter) {
+    painter.picture(picture.path, gameObject().worldAffine(), color * material.getColor("_Color", {1, 1, 1, 1}), flipX,
+                    flipY, material.getFloat("_HighLight", 1));
 }
 
 void Camera::describe(TypeBuilder<Camera>& t) {
