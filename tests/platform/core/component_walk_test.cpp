@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct Case {
     const char* hook;  // the hook of the first component that changes the object
     std::vector<std::string> expected;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.walk; }
 
 class ComponentWalkRule : public ::testing::TestWithParam<Case> {
 protected:
