@@ -103,7 +103,7 @@ void Engine::step() {
         loadSceneNow(name);
     }
 
-    ui_->layout();  // for hit-testing: a scene may have loaded, or the view changed size, since the last frame
+    ui_->layout();  // a scene loaded just now gets its UI placed before any hook of this frame
     pointer_->dispatch();
     runFirstFrameHooks();
     runTicks();

@@ -91,13 +91,14 @@ void Ui::layout() {
     for (Canvas* c : rootCanvases()) layoutTree(c->gameObject(), Rect{}, false);
 }
 
-Graphic* Ui::raycast(Vec2 screen) const {
+Graphic* Ui::raycast(Vec2 screen) {
+    layout();
     Hit best;
     for (Canvas* c : rootCanvases()) raycastTree(c->gameObject(), nullptr, std::nullopt, screen, best);
     return best.graphic;
 }
 
-bool Ui::pointerOverUi() const { return raycast(engine_.input().pointerScreen()) != nullptr; }
+bool Ui::pointerOverUi() { return raycast(engine_.input().pointerScreen()) != nullptr; }
 
 std::vector<GuiLabel> Ui::collectGui() {
     ComponentWalk hooks;

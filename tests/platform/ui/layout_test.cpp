@@ -2,6 +2,7 @@
 
 #include "platform/ui/ui_scene.h"
 #include "time/time.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -106,10 +107,13 @@ public:
         GameObject* cam = cameraObject;
         engine().time().tween(*this, 0, 4, 1, Ease::Linear, [cam](float x) { cam->setLocalPosition({x, 0, -10}); });
     }
+    int missed = 0;  // hit tests right after a move that missed the widget under `probe`
+    Vec2 probe;
     void update() override {
         if (byTween) return;
         Vec3 p = cameraObject->localPosition();
         cameraObject->setLocalPosition({p.x + 0.25f, p.y, p.z});
+        if (!engine().ui().raycast(probe)) ++missed;
     }
 };
 
@@ -121,6 +125,7 @@ TEST(UiLayout, CameraSpaceCanvasesAreWhereTheCameraEndedTheFrame) {
         auto* panner = s.e.scene().createObject("Panner").addComponent<CameraPanner>();
         panner->cameraObject = s.cameraObject;
         panner->byTween = byTween;
+        panner->probe = {40, 60};  // the button's centre on screen
         for (int frame = 0; frame < 10; ++frame) {
             s.e.step();
             Vec3 cam = s.cameraObject->position();
@@ -128,6 +133,7 @@ TEST(UiLayout, CameraSpaceCanvasesAreWhereTheCameraEndedTheFrame) {
             expectNear(button.position(), {cam.x - 6.0f, cam.y + 3.0f, 0}, "widget on the camera");
         }
         EXPECT_GT(s.cameraObject->position().x, 0.5f) << "the camera panned";
+        EXPECT_EQ(panner->missed, 0) << "a hit test in the frame sees the UI on the moved camera";
     }
 }
 
