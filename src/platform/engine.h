@@ -1,10 +1,20 @@
 // Engine: owns the services and runs one frame at a time in a fixed order.
-//  1 input from the back end   2 scene load asked for last frame   3 pointer events (UI first)
+//  1 input from the back end   2 scene load asked for last frame   3 UI laid out, pointer events (UI first)
 //  4 first-frame hooks         5 ticks in hierarchy order          6 due delayed calls, routines, tweens
 //  7 animators and clip events 8 physics: colliders follow, contacts delivered
-//  9 deferred destruction      10 render (Engine::render, once per displayed frame)
+//  9 deferred destruction, then camera-space canvases placed where the cameras ended the frame
+//  10 render (Engine::render, once per displayed frame)
 // Every frame is a fixed 1/60 s of real time, times the time scale; with a seed and the same inputs a
 // run repeats to the frame.
+// Wiring: a service takes what it uses in its constructor, not the engine — Physics the project
+// settings; the Scene this engine's handle table and the clock as OwnerTimers (the only way core
+// reaches time); the back end its clock and handle table through bind(). Components reach the
+// services through Component::engine(). Handles (Ref<T>), ids and serials are scoped to this
+// engine's HandleTable, so engines in one process share nothing. Every walk over components whose
+// hooks may change them follows ComponentWalk's rule (core/component_walk.h). Cameras, canvases and
+// drawables register themselves as they are enabled (addCamera, Ui, drawList()); the renderer draws
+// what is registered. The engine's include path is src/platform alone, so no engine file can include
+// a game header.
 #pragma once
 
 #include <cstdint>

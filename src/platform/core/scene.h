@@ -2,7 +2,10 @@
 // Guarantees: creation hooks of a whole instantiated tree (or loaded scene) run after all its objects,
 // components and field values exist; destruction requested during a frame is carried out at the end of
 // it, so until then the object keeps its children, names and components; find by name sees only
-// active objects and uses a name index rather than walking the tree.
+// active objects and uses a name index rather than walking the tree. Activation, deactivation and
+// destruction hooks are delivered by ComponentWalk's rule (core/component_walk.h). Objects and
+// components take their handles from the engine's HandleTable as they join the scene; the scene tells
+// the clock, through OwnerTimers, when an owner of timers goes inactive or is destroyed.
 #pragma once
 
 #include <memory>

@@ -3,7 +3,8 @@
 // calls, routines and tweens stand still; due work runs in due-time order (ties in scheduling order),
 // and work scheduled while due work runs waits at least until the next frame. Delayed calls end only
 // with their component (they still fire while its object is inactive); routines also end when their
-// object is deactivated; tweens end quietly when their target is destroyed.
+// object is deactivated; tweens end quietly when their target is destroyed. The scene reports
+// deactivation and destruction through OwnerTimers, the one part of Time core knows.
 #pragma once
 
 #include <cstdint>
