@@ -11,6 +11,7 @@
 #include "io/log.h"
 #include "physics/physics.h"
 #include "render/camera.h"
+#include "render/cameras.h"
 #include "render/draw_list.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
@@ -24,30 +25,21 @@ Engine::Engine(EngineOptions options)
       backend_(options.backend ? std::move(options.backend) : std::make_unique<HeadlessBackend>()) {
     backend_->bind(time_, *handles_.table);
     input_ = std::make_unique<Input>();
+    cameras_ = std::make_unique<Cameras>();
     physics_ = std::make_unique<Physics>(resources_->project());
     animation_ = std::make_unique<AnimationSystem>(*this);
     audio_ = std::make_unique<Audio>(*this, backend_->mixer());
-    ui_ = std::make_unique<Ui>(*this);
     drawList_ = std::make_unique<DrawList>();
-    pointer_ = std::make_unique<PointerEvents>(*this);
+    // Created before the services that read it, declared last so that it goes first.
     scene_ = std::make_unique<Scene>(*this, *handles_.table, time_);
+    ui_ = std::make_unique<Ui>(*scene_, *input_, *cameras_);
+    pointer_ = std::make_unique<PointerEvents>(*input_, *ui_, *physics_, *cameras_);
     registerPlatform(registry_);
 }
 
 Engine::~Engine() { scene_->clear(); }
 
-Camera* Engine::mainCamera() {
-    for (Camera* c : cameras_)
-        if (c->gameObject().compareTag("MainCamera")) return c;
-    return cameras_.empty() ? nullptr : cameras_.front();
-}
-
-void Engine::addCamera(Camera& c) {
-    auto at = std::find_if(cameras_.begin(), cameras_.end(), [&](Camera* x) { return x->serial() > c.serial(); });
-    if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.insert(at, &c);
-}
-
-void Engine::removeCamera(Camera& c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &c), cameras_.end()); }
+Camera* Engine::mainCamera() { return cameras_->main(); }
 
 void Engine::loadScene(std::string name) { pendingScene_ = std::move(name); }
 

@@ -8,11 +8,12 @@
 // run repeats to the frame.
 // Wiring: a service takes what it uses in its constructor, not the engine — Physics the project
 // settings; the Scene this engine's handle table and the clock as OwnerTimers (the only way core
-// reaches time); the back end its clock and handle table through bind(). Components reach the
+// reaches time); Ui the scene, input and cameras; PointerEvents input, UI, physics and cameras; the
+// back end its clock and handle table through bind(). Components reach the
 // services through Component::engine(). Handles (Ref<T>), ids and serials are scoped to this
 // engine's HandleTable, so engines in one process share nothing. Every walk over components whose
 // hooks may change them follows ComponentWalk's rule (core/component_walk.h). Cameras, canvases and
-// drawables register themselves as they are enabled (addCamera, Ui, drawList()); the renderer draws
+// drawables register themselves as they are enabled (cameras(), Ui, drawList()); the renderer draws
 // what is registered. The engine's include path is src/platform alone, so no engine file can include
 // a game header.
 #pragma once
@@ -42,6 +43,7 @@ class Audio;
 class Ui;
 class Backend;
 class Camera;
+class Cameras;
 class DrawList;
 struct Template;
 
@@ -74,11 +76,9 @@ public:
     Backend& backend() { return *backend_; }
     HandleTable& handles() { return *handles_.table; }
 
+    Cameras& cameras() { return *cameras_; }
     // The enabled camera tagged "MainCamera" (or else the first enabled one, in creation order), if any.
     Camera* mainCamera();
-    // Called by cameras as they are enabled and disabled.
-    void addCamera(Camera& c);
-    void removeCamera(Camera& c);
 
     // Scenes: a load asked for now happens at the start of the next frame.
     void loadScene(std::string name);
@@ -120,6 +120,7 @@ private:
     Random random_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Cameras> cameras_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<Audio> audio_;
@@ -130,7 +131,6 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     ComponentWalk tickWalk_;  // reused every frame
-    std::vector<Camera*> cameras_;  // enabled, in creation order
     uint64_t frame_ = 0;
     bool quitRequested_ = false;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/component_walk.h"
-#include "engine.h"
+#include "core/scene.h"
+#include "input/input.h"
+#include "render/cameras.h"
 #include "input/input.h"
 #include "render/camera.h"
 #include "ui/canvas.h"
@@ -98,11 +100,11 @@ Graphic* Ui::raycast(Vec2 screen) {
     return best.graphic;
 }
 
-bool Ui::pointerOverUi() { return raycast(engine_.input().pointerScreen()) != nullptr; }
+bool Ui::pointerOverUi() { return raycast(input_.pointerScreen()) != nullptr; }
 
 std::vector<GuiLabel> Ui::collectGui() {
     ComponentWalk hooks;
-    engine_.scene().forEachObject([&](GameObject& o) {
+    scene_.forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components())
             if (c->isActiveAndEnabled()) hooks.add(*c);
@@ -114,7 +116,7 @@ std::vector<GuiLabel> Ui::collectGui() {
 
 std::optional<Vec2> Ui::screenToLocal(const GameObject& object, Vec2 screen) const {
     const Canvas* canvas = object.getComponentInParent<Canvas>();
-    Camera* cam = canvas ? canvas->camera() : engine_.mainCamera();
+    Camera* cam = canvas ? canvas->camera() : cameras_.main();
     if (!cam) return std::nullopt;
     Vec3 w = cam->screenToWorld(screen);
     return object.inverseTransformPoint({w.x, w.y, object.position().z}).xy();

@@ -17,14 +17,16 @@
 
 namespace engine {
 
-class Engine;
+class Cameras;
 class GameObject;
+class Input;
+class Scene;
 class Graphic;
 class Canvas;
 
 class Ui {
 public:
-    explicit Ui(Engine& engine) : engine_(engine) {}
+    Ui(Scene& scene, const Input& input, const Cameras& cameras) : scene_(scene), input_(input), cameras_(cameras) {}
 
     void layout();
     // Lays the UI out first, so a camera moved earlier in the frame is taken into account.
@@ -44,7 +46,9 @@ public:
 private:
     // The outermost enabled canvases, in hierarchy order.
     std::vector<Canvas*> rootCanvases() const;
-    Engine& engine_;
+    Scene& scene_;
+    const Input& input_;
+    const Cameras& cameras_;
     std::vector<Canvas*> canvases_;
 };
 
