@@ -6,16 +6,16 @@
 //  10 render (Engine::render, once per displayed frame)
 // Every frame is a fixed 1/60 s of real time, times the time scale; with a seed and the same inputs a
 // run repeats to the frame.
-// Wiring: a service takes what it uses in its constructor, not the engine — Physics the project
-// settings; the Scene this engine's handle table and the clock as OwnerTimers (the only way core
-// reaches time); Ui the scene, input and cameras; PointerEvents input, UI, physics and cameras; the
-// back end its clock and handle table through bind(). Components reach the
-// services through Component::engine(). Handles (Ref<T>), ids and serials are scoped to this
-// engine's HandleTable, so engines in one process share nothing. Every walk over components whose
-// hooks may change them follows ComponentWalk's rule (core/component_walk.h). Cameras, canvases and
-// drawables register themselves as they are enabled (cameras(), Ui, drawList()); the renderer draws
-// what is registered. The engine's include path is src/platform alone, so no engine file can include
-// a game header.
+// Wiring: services take what they use in their constructor — Physics the project settings; the
+// Scene this engine's handle table and the clock as OwnerTimers (all the scene knows of the clock);
+// Ui the scene, input and cameras; PointerEvents input, UI, physics and cameras; the back end its
+// clock and handle table through bind(). (Animation and audio still take the engine, for its
+// resources and registry.) Components reach the services through Component::engine(). Handles
+// (Ref<T>), ids and serials are scoped to this engine's HandleTable, so engines in one process share
+// nothing. Every walk over components whose hooks may change them follows ComponentWalk's rule
+// (core/component_walk.h). Cameras, canvases and drawables register themselves as they are enabled
+// (cameras(), Ui, drawList()); the renderer draws what is registered. The engine's include path is
+// src/platform alone, so no engine file can include a game header.
 #pragma once
 
 #include <cstdint>
