@@ -32,7 +32,8 @@ struct BenchCase {
     void (*run)(const BenchOptions&);
 };
 
-// bench/stress_bench.cpp: a crowd of moving triggers through whole engine frames, against bare Box2D.
+// bench/stress_bench.cpp: a crowd of moving triggers through whole engine frames, against bare Box2D
+// doing the same physics work (move, contact update, sorted delivery).
 void runStressBench(const BenchOptions& options);
 
 // bench/render_bench.cpp: N sprites through the scene renderer, against bare SDL_RenderCopyEx.

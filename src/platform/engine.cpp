@@ -4,13 +4,15 @@
 
 #include "anim/animation.h"
 #include "audio/audio.h"
-#include "audio/mixer.h"
 #include "backend/headless/headless_backend.h"
+#include "core/component_walk.h"
 #include "input/input.h"
 #include "input/pointer_events.h"
 #include "io/log.h"
 #include "physics/physics.h"
 #include "render/camera.h"
+#include "render/cameras.h"
+#include "render/draw_list.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "ui/ui.h"
@@ -21,31 +23,23 @@ Engine::Engine(EngineOptions options)
     : resources_(std::make_unique<Resources>(options.assetsRoot.empty() ? defaultAssetsRoot() : options.assetsRoot)),
       random_(options.seed),
       backend_(options.backend ? std::move(options.backend) : std::make_unique<HeadlessBackend>()) {
-    if (auto* rec = dynamic_cast<RecordingMixer*>(&backend_->mixer())) rec->setClock([this] { return time_.realTime(); });
+    backend_->bind(time_, *handles_.table);
     input_ = std::make_unique<Input>();
-    physics_ = std::make_unique<Physics>(*this);
+    cameras_ = std::make_unique<Cameras>();
+    physics_ = std::make_unique<Physics>(resources_->project());
     animation_ = std::make_unique<AnimationSystem>(*this);
     audio_ = std::make_unique<Audio>(*this, backend_->mixer());
-    ui_ = std::make_unique<Ui>(*this);
-    pointer_ = std::make_unique<PointerEvents>(*this);
-    scene_ = std::make_unique<Scene>(*this);
+    drawList_ = std::make_unique<DrawList>();
+    // Created before the services that read it, declared last so that it goes first.
+    scene_ = std::make_unique<Scene>(*this, *handles_.table, time_);
+    ui_ = std::make_unique<Ui>(*scene_, *input_, *cameras_);
+    pointer_ = std::make_unique<PointerEvents>(*input_, *ui_, *physics_, *cameras_);
     registerPlatform(registry_);
 }
 
 Engine::~Engine() { scene_->clear(); }
 
-Camera* Engine::mainCamera() {
-    for (Camera* c : cameras_)
-        if (c->gameObject().compareTag("MainCamera")) return c;
-    return cameras_.empty() ? nullptr : cameras_.front();
-}
-
-void Engine::addCamera(Camera& c) {
-    auto at = std::find_if(cameras_.begin(), cameras_.end(), [&](Camera* x) { return x->serial() > c.serial(); });
-    if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.insert(at, &c);
-}
-
-void Engine::removeCamera(Camera& c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &c), cameras_.end()); }
+Camera* Engine::mainCamera() { return cameras_->main(); }
 
 void Engine::loadScene(std::string name) { pendingScene_ = std::move(name); }
 
@@ -71,24 +65,21 @@ GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation,
 }
 
 void Engine::runFirstFrameHooks() {
-    for (auto& ref : scene_->takePendingStarts()) {
-        Component* c = ref.get();
-        if (!c || c->started_ || !c->live_) continue;
-        c->started_ = true;
-        c->start();
-    }
+    ComponentWalk(scene_->takePendingStarts()).run([](const Component& c) { return !c.started_ && c.live_; },
+                                                   [](Component& c) {
+                                                       c.started_ = true;
+                                                       c.start();
+                                                   });
 }
 
 void Engine::runTicks() {
-    tickList_.clear();
+    tickWalk_.clear();
     scene_->forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components())
-            if (c->live_ && c->started_) tickList_.push_back(c.get());
+            if (c->live_ && c->started_) tickWalk_.add(*c);
     });
-    // Deferred destruction keeps every pointer valid until the end of the frame.
-    for (Component* c : tickList_)
-        if (c->live_) c->update();
+    tickWalk_.run([](const Component& c) { return c.live_; }, [](Component& c) { c.update(); });
 }
 
 void Engine::step() {
@@ -104,7 +95,7 @@ void Engine::step() {
         loadSceneNow(name);
     }
 
-    ui_->layout();
+    ui_->layout();  // a scene loaded just now gets its UI placed before any hook of this frame
     pointer_->dispatch();
     runFirstFrameHooks();
     runTicks();
@@ -112,6 +103,9 @@ void Engine::step() {
     animation_->advance(time_.deltaTime());
     if (time_.deltaTime() > 0) physics_->step(time_.deltaTime());
     scene_->flushDestroyed();
+    // Ticks, tweens, routines and clips may all have moved cameras: camera-space canvases are placed
+    // last, so what is drawn, dumped or hit next sees the UI where the camera ended the frame.
+    ui_->layout();
     if (backend_->closeRequested()) quitRequested_ = true;
 }
 

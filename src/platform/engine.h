@@ -1,10 +1,21 @@
 // Engine: owns the services and runs one frame at a time in a fixed order.
-//  1 input from the back end   2 scene load asked for last frame   3 pointer events (UI first)
+//  1 input from the back end   2 scene load asked for last frame   3 UI laid out, pointer events (UI first)
 //  4 first-frame hooks         5 ticks in hierarchy order          6 due delayed calls, routines, tweens
 //  7 animators and clip events 8 physics: colliders follow, contacts delivered
-//  9 deferred destruction      10 render (Engine::render, once per displayed frame)
+//  9 deferred destruction, then camera-space canvases placed where the cameras ended the frame
+//  10 render (Engine::render, once per displayed frame)
 // Every frame is a fixed 1/60 s of real time, times the time scale; with a seed and the same inputs a
 // run repeats to the frame.
+// Wiring: services take what they use in their constructor — Physics the project settings; the
+// Scene this engine's handle table and the clock as OwnerTimers (all the scene knows of the clock);
+// Ui the scene, input and cameras; PointerEvents input, UI, physics and cameras; the back end its
+// clock and handle table through bind(). (Animation and audio still take the engine, for its
+// resources and registry.) Components reach the services through Component::engine(). Handles
+// (Ref<T>), ids and serials are scoped to this engine's HandleTable, so engines in one process share
+// nothing. Every walk over components whose hooks may change them follows ComponentWalk's rule
+// (core/component_walk.h). Cameras, canvases and drawables register themselves as they are enabled
+// (cameras(), Ui, drawList()); the renderer draws what is registered. The engine's include path is
+// src/platform alone, so no engine file can include a game header.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +25,7 @@
 #include <vector>
 
 #include "backend/backend.h"
+#include "core/component_walk.h"
 #include "core/math.h"
 #include "core/registry.h"
 #include "core/scene.h"
@@ -31,6 +43,8 @@ class Audio;
 class Ui;
 class Backend;
 class Camera;
+class Cameras;
+class DrawList;
 struct Template;
 
 struct EngineOptions {
@@ -58,13 +72,13 @@ public:
     AnimationSystem& animation() { return *animation_; }
     Audio& audio() { return *audio_; }
     Ui& ui() { return *ui_; }
+    DrawList& drawList() { return *drawList_; }
     Backend& backend() { return *backend_; }
+    HandleTable& handles() { return *handles_.table; }
 
+    Cameras& cameras() { return *cameras_; }
     // The enabled camera tagged "MainCamera" (or else the first enabled one, in creation order), if any.
     Camera* mainCamera();
-    // Called by cameras as they are enabled and disabled.
-    void addCamera(Camera& c);
-    void removeCamera(Camera& c);
 
     // Scenes: a load asked for now happens at the start of the next frame.
     void loadScene(std::string name);
@@ -91,22 +105,32 @@ private:
     void runFirstFrameHooks();
     void runTicks();
 
+    // Holds this engine's handle table; first, so it outlives every object and service.
+    struct HandleTableHolder {
+        HandleTable* table = HandleTable::create();
+        HandleTableHolder() = default;
+        HandleTableHolder(const HandleTableHolder&) = delete;
+        HandleTableHolder& operator=(const HandleTableHolder&) = delete;
+        ~HandleTableHolder() { table->release(); }
+    };
+    HandleTableHolder handles_;
     Registry registry_;
     std::unique_ptr<Resources> resources_;
-    Time time_;
+    Time time_{*handles_.table};
     Random random_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Cameras> cameras_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Ui> ui_;
+    std::unique_ptr<DrawList> drawList_;
     std::unique_ptr<PointerEvents> pointer_;
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
     std::string sceneName_;
     std::string pendingScene_;
-    std::vector<Component*> tickList_;
-    std::vector<Camera*> cameras_;  // enabled, in creation order
+    ComponentWalk tickWalk_;  // reused every frame
     uint64_t frame_ = 0;
     bool quitRequested_ = false;
 };

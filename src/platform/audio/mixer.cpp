@@ -6,7 +6,7 @@ namespace engine {
 
 void RecordingMixer::record(Handle source, std::string action, std::string clip, float volume, bool loop) {
     std::string path;
-    if (auto* c = dynamic_cast<Component*>(Object::lookup(source))) path = c->gameObject().path();
+    if (auto* c = dynamic_cast<Component*>(handles_ ? handles_->lookup(source) : nullptr)) path = c->gameObject().path();
     if (action == "play" || action == "oneshot") played_.insert(clip);
     ++requestCount_;
     // Trimmed in halves, so that keeping the latest costs a constant per request on average.

@@ -55,6 +55,8 @@ public:
         requestCount_ = 0;
     }
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // Where source handles are looked up to name their objects.
+    void setHandles(const HandleTable* handles) { handles_ = handles; }
 
     void play(Handle source, const std::string& clip, float volume, bool loop) override;
     void playOneShot(Handle source, const std::string& clip, float volume) override;
@@ -69,6 +71,7 @@ private:
     std::set<std::string> played_;  // bounded by the game's clips
     uint64_t requestCount_ = 0;
     std::function<double()> clock_;
+    const HandleTable* handles_ = nullptr;
 };
 
 }  // namespace engine

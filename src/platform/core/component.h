@@ -8,6 +8,8 @@
 //   update()     every frame while enabled on an active object
 //   onDisable()  each time it stops being enabled-and-active, and before onDestroy
 //   onDestroy()  when the object or the component is destroyed (deferred to the end of the frame)
+// Hooks may add, destroy, enable and disable components while the engine walks them; every walk keeps
+// the one rule written in core/component_walk.h.
 #pragma once
 
 #include <string>

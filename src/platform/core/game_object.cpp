@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/component_walk.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
@@ -136,6 +137,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type
     if (!type) type = engine().registry().find(typeid(*c));
     c->owner_ = this;
     c->type_ = type;
+    c->bindHandle(scene_->handles());
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (hierarchyActive_) {
@@ -156,14 +158,11 @@ Component* GameObject::addComponent(std::string_view typeName) {
 
 bool GameObject::sendMessage(std::string_view method, const MethodArg& arg) {
     bool any = false;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        const TypeInfo* t = c->type();
-        const MethodInfo* m = t ? t->findMethod(method) : nullptr;
-        if (!m) continue;
-        any = true;
-        c->call(method, arg);
-    }
+    ComponentWalk::of(*this).run([&](const Component& c) { return c.hasMethod(method); },
+                                 [&](Component& c) {
+                                     any = true;
+                                     c.call(method, arg);
+                                 });
     if (!any) log::error("scene: no component of \"{}\" has a method \"{}\"", path(), method);
     return any;
 }

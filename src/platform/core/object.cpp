@@ -1,57 +1,40 @@
 #include "core/object.h"
 
-#include <vector>
-
 namespace engine {
-namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-// The game runs on one thread; the table is not shared between threads.
-struct HandleTable {
-    std::vector<Slot> slots{Slot{}};  // index 0 is never handed out
-    std::vector<uint32_t> freeList;
-    uint64_t nextSerial = 1;
-};
-
-HandleTable& table() {
-    static HandleTable t;
-    return t;
+Handle HandleTable::add(Object& o) {
+    uint32_t index;
+    if (!freeList_.empty()) {
+        index = freeList_.back();
+        freeList_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].object = &o;
+    return {index, slots_[index].generation};
 }
 
-}  // namespace
+void HandleTable::remove(Handle h) {
+    if (h.index == 0 || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
+    Slot& s = slots_[h.index];
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;
+    freeList_.push_back(h.index);
+}
 
-Object::Object() {
-    auto& t = table();
-    uint32_t index;
-    if (!t.freeList.empty()) {
-        index = t.freeList.back();
-        t.freeList.pop_back();
-    } else {
-        index = static_cast<uint32_t>(t.slots.size());
-        t.slots.push_back({});
-    }
-    t.slots[index].object = this;
-    handle_ = {index, t.slots[index].generation};
-    serial_ = t.nextSerial++;
+void Object::bindHandle(HandleTable& table) {
+    if (table_) return;
+    table_ = &table;
+    table.retain();
+    handle_ = table.add(*this);
+    serial_ = table.nextSerial_++;
 }
 
 Object::~Object() {
-    auto& t = table();
-    Slot& s = t.slots[handle_.index];
-    s.object = nullptr;
-    if (++s.generation == 0) s.generation = 1;
-    t.freeList.push_back(handle_.index);
-}
-
-Object* Object::lookup(Handle h) {
-    auto& t = table();
-    if (h.generation == 0 || h.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[h.index];
-    return s.generation == h.generation ? s.object : nullptr;
+    if (!table_) return;
+    table_->remove(handle_);
+    table_->release();
 }
 
 }  // namespace engine

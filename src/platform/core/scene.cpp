@@ -2,20 +2,22 @@
 
 #include <algorithm>
 
+#include "core/component_walk.h"
+#include "core/owner_timers.h"
 #include "core/registry.h"
-#include "engine.h"
 #include "io/log.h"
-#include "time/time.h"
 
 namespace engine {
 
-Scene::Scene(Engine& engine) : engine_(engine) {}
+Scene::Scene(Engine& engine, HandleTable& handles, OwnerTimers& timers)
+    : engine_(engine), handles_(handles), timers_(timers) {}
 
 Scene::~Scene() { clear(); }
 
 GameObject& Scene::createDetached(std::string name) {
     auto o = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     o->storeIndex_ = store_.size();
+    o->bindHandle(handles_);
     GameObject& ref = *o;
     store_.push_back(std::move(o));
     return ref;
@@ -137,15 +139,14 @@ void Scene::refreshActivation(GameObject& root) {
         bool now = o->inScene_ && o->activeSelf_ && (!o->parent_ || o->parent_->hierarchyActive_) && !o->destroyRequested_;
         if (now == o->hierarchyActive_) continue;
         o->hierarchyActive_ = now;
-        if (!now) engine_.time().stopRoutinesOn(*o);
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (now) {
-                if (!o->hierarchyActive_) break;  // a hook deactivated it again
-                if (!c->awoken_) awakeComponent(*c);
-            }
-            refreshLive(*c);
-        }
+        if (!now) timers_.ownerDeactivated(*o);
+        // The snapshot is taken at the object's turn: a component added to it earlier in this walk is
+        // woken here; one added by these hooks was woken (or left asleep) as it was added.
+        ComponentWalk::of(*o).run([&](const Component& c) { return c.owner_->hierarchyActive_ == now; },
+                                  [&](Component& c) {
+                                      if (now && !c.awoken_) awakeComponent(c);
+                                      refreshLive(c);
+                                  });
     }
 }
 
@@ -176,7 +177,7 @@ void Scene::destroy(GameObject* o, float delay) {
     if (!o) return;
     if (delay > 0) {
         Ref<GameObject> ref(o);
-        engine_.time().after(*o, delay, [this, ref] { destroy(ref.get()); });
+        timers_.after(*o, delay, [this, ref] { destroy(ref.get()); });
         return;
     }
     if (o->destroyPending_) return;
@@ -208,8 +209,7 @@ void Scene::destroyComponentNow(Component& c) {
     c.destroyRequested_ = true;
     refreshLive(c);
     if (c.awoken_) c.onDestroy();
-    engine_.time().stopRoutines(c);
-    engine_.time().cancelInvokes(c);
+    timers_.ownerDestroyed(c);
     auto& list = c.owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
@@ -238,14 +238,13 @@ void Scene::destroyNow(GameObject& root) {
     }
     for (GameObject* o : order) {
         o->destroyRequested_ = true;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            c->destroyRequested_ = true;
-            refreshLive(*c);
-            if (c->awoken_) c->onDestroy();
-            engine_.time().stopRoutines(*c);
-            engine_.time().cancelInvokes(*c);
-        }
+        // Components added by these hooks were never woken and go with the object.
+        ComponentWalk::of(*o).run([&](Component& c) {
+            c.destroyRequested_ = true;
+            refreshLive(c);
+            if (c.awoken_) c.onDestroy();
+            timers_.ownerDestroyed(c);
+        });
     }
     if (root.inScene_) detachFromParent(root);
     else if (root.parent_) detachFromParent(root);

@@ -2,7 +2,10 @@
 // Guarantees: creation hooks of a whole instantiated tree (or loaded scene) run after all its objects,
 // components and field values exist; destruction requested during a frame is carried out at the end of
 // it, so until then the object keeps its children, names and components; find by name sees only
-// active objects and uses a name index rather than walking the tree.
+// active objects and uses a name index rather than walking the tree. Activation, deactivation and
+// destruction hooks are delivered by ComponentWalk's rule (core/component_walk.h). Objects and
+// components take their handles from the engine's HandleTable as they join the scene; the scene tells
+// the clock, through OwnerTimers, when an owner of timers goes inactive or is destroyed.
 #pragma once
 
 #include <memory>
@@ -16,16 +19,20 @@
 namespace engine {
 
 class Engine;
+class OwnerTimers;
 struct TypeInfo;
 
 class Scene {
 public:
-    explicit Scene(Engine& engine);
+    // `engine` is what components reach through engine(); the scene itself uses only the handle table
+    // its objects take their ids from and the clock's owner interface.
+    Scene(Engine& engine, HandleTable& handles, OwnerTimers& timers);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     Engine& engine() const { return engine_; }
+    HandleTable& handles() const { return handles_; }
 
     // A new empty object, active, at the end of the parent's children (or the roots).
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -85,6 +92,8 @@ private:
     void destroyComponentNow(Component& c);
 
     Engine& engine_;
+    HandleTable& handles_;
+    OwnerTimers& timers_;
     std::vector<std::unique_ptr<GameObject>> store_;
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;

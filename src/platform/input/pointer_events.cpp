@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "engine.h"
+#include "core/component_walk.h"
+#include "core/game_object.h"
+#include "render/cameras.h"
 #include "input/input.h"
 #include "physics/collider.h"
 #include "physics/physics.h"
@@ -24,8 +26,8 @@ GameObject* uiReceiver(GameObject* o) {
 }  // namespace
 
 GameObject* PointerEvents::findTarget() {
-    Vec2 screen = engine_.input().pointerScreen();
-    if (Graphic* g = engine_.ui().raycast(screen)) {
+    Vec2 screen = input_.pointerScreen();
+    if (Graphic* g = ui_.raycast(screen)) {
         overUi_ = true;
         return uiReceiver(&g->gameObject());
     }
@@ -34,12 +36,12 @@ GameObject* PointerEvents::findTarget() {
 }
 
 GameObject* PointerEvents::worldTarget() {
-    Camera* cam = engine_.mainCamera();
+    Camera* cam = cameras_.main();
     if (!cam) return nullptr;
-    Vec3 p = cam->screenToWorld(engine_.input().pointerScreen());
+    Vec3 p = cam->screenToWorld(input_.pointerScreen());
     Collider* best = nullptr;
     float bestZ = 0;
-    for (Collider* c : engine_.physics().overlapPoint(p.xy(), -1)) {
+    for (Collider* c : physics_.overlapPoint(p.xy(), -1)) {
         if (!c || !c->isActiveAndEnabled()) continue;
         float z = c->gameObject().position().z;
         if (!best || z < bestZ || (z == bestZ && c->serial() > best->serial())) {
@@ -52,11 +54,8 @@ GameObject* PointerEvents::worldTarget() {
 
 void PointerEvents::deliver(GameObject* target, void (Component::*hook)()) {
     if (!target) return;
-    // Hooks may add or destroy components; walk a snapshot and skip the ones gone meanwhile.
-    std::vector<Ref<Component>> list;
-    for (auto& c : target->components()) list.emplace_back(c.get());
-    for (auto& ref : list)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) (c->*hook)();
+    ComponentWalk::of(*target).run([](const Component& c) { return c.isActiveAndEnabled(); },
+                                   [&](Component& c) { (c.*hook)(); });
 }
 
 void PointerEvents::press() {
@@ -79,7 +78,7 @@ void PointerEvents::dispatch() {
         deliver(target, &Component::onPointerEnter);
     }
 
-    const Input& in = engine_.input();
+    const Input& in = input_;
     bool down = in.buttonDown(0), up = in.buttonUp(0), held = in.button(0);
     if (down && up && held) {
         // Released and pressed again within the frame: the old press ends first.

@@ -14,13 +14,17 @@
 
 namespace engine {
 
-class Engine;
-class GameObject;
+class Cameras;
 class Component;
+class GameObject;
+class Input;
+class Physics;
+class Ui;
 
 class PointerEvents {
 public:
-    explicit PointerEvents(Engine& engine) : engine_(engine) {}
+    PointerEvents(const Input& input, Ui& ui, Physics& physics, const Cameras& cameras)
+        : input_(input), ui_(ui), physics_(physics), cameras_(cameras) {}
     void dispatch();
 
     GameObject* hovered() const { return hovered_.get(); }
@@ -34,7 +38,10 @@ private:
     void press();
     void release();
 
-    Engine& engine_;
+    const Input& input_;
+    Ui& ui_;
+    Physics& physics_;
+    const Cameras& cameras_;
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
     bool overUi_ = false;

@@ -13,11 +13,11 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/component_walk.h"
 #include "core/object.h"
-#include "engine.h"
 #include "io/log.h"
 #include "physics/collider.h"
-#include "resources/resources.h"
+#include "resources/project_settings.h"
 
 namespace engine {
 
@@ -80,17 +80,16 @@ void applyShape(b2Shape* target, const ColliderShape& s) {
     box->m_radius = 0;
 }
 
-// Calls onTriggerEnter / onTriggerExit on every component of `target`'s object. Handlers may add
-// components (they are reached too) or even clear the scene (the walk stops).
+// Calls onTriggerEnter / onTriggerExit on every component of `target`'s object, enabled or not, by
+// the components' walking rule; the walk stops once the other collider is gone.
 void sendToObject(bool enter, const Ref<GameObject>& target, const Ref<Collider>& other) {
-    for (size_t i = 0;; ++i) {
-        GameObject* o = target.get();
-        Collider* oc = other.get();
-        if (!o || !oc || i >= o->components().size()) return;
-        Component* c = o->components()[i].get();
-        if (enter) c->onTriggerEnter(*oc);
-        else c->onTriggerExit(*oc);
-    }
+    GameObject* o = target.get();
+    if (!o) return;
+    ComponentWalk::of(*o).run([&](const Component&) { return other.get() != nullptr; },
+                              [&](Component& c) {
+                                  if (enter) c.onTriggerEnter(*other);
+                                  else c.onTriggerExit(*other);
+                              });
 }
 
 // First the lower-serial collider's object hears of the other, then the other way round.
@@ -225,7 +224,7 @@ struct Physics::Impl {
     bool stepping = false;
 };
 
-Physics::Physics(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(engine.resources().project())) {}
+Physics::Physics(const ProjectSettings& settings) : impl_(std::make_unique<Impl>(settings)) {}
 
 Physics::~Physics() = default;
 

@@ -8,7 +8,9 @@
 // each delivered to both sides. Every touching pair gets exactly one exit after its enter. No step runs
 // while the time scale is 0, so no contacts begin then; they arrive at the first step after.
 // Queries find colliders through the broad phase as of the last step (or their enabling) and test
-// them exactly where their objects are now.
+// them exactly where their objects are now. Physics knows the project settings (layers and which
+// meet) and the colliders that add themselves; nothing else of the engine. Handlers are called by
+// ComponentWalk's rule: every component of the object, enabled or not, as it was when delivery began.
 #pragma once
 
 #include <memory>
@@ -18,8 +20,8 @@
 
 namespace engine {
 
-class Engine;
 class Collider;
+struct ProjectSettings;
 
 struct RayHit {
     Collider* collider;
@@ -39,7 +41,8 @@ struct PhysicsStepStats {
 
 class Physics {
 public:
-    explicit Physics(Engine& engine);
+    // Layers and which layers meet come from the project settings, read once here.
+    explicit Physics(const ProjectSettings& settings);
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
@@ -67,7 +70,6 @@ public:
     struct Impl;
 
 private:
-    Engine& engine_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/registry.h"
 #include "engine.h"
+#include "render/painter.h"
 
 namespace engine {
 
@@ -34,6 +35,17 @@ void ParticleSystem::emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         float angle = random.range(0.0f, 360.0f) * kDegToRad;
         particles_.push_back({origin, Vec3{std::cos(angle), std::sin(angle), 0} * startSpeed, 0});
+    }
+}
+
+void ParticleSystem::draw(Painter& painter) {
+    const float life = std::max(lifetime, 1e-3f);
+    constexpr float kSize = 0.25f;  // a particle picture's scale
+    for (const Particle& q : particles_) {
+        float fade = 1 - std::clamp(q.age / life, 0.0f, 1.0f);
+        Color c{color.r, color.g, color.b, color.a * fade};
+        if (picture.empty()) painter.square({q.position.x, q.position.y}, 0.04f, c);
+        else painter.picture(picture.path, Affine2{kSize, 0, 0, kSize, q.position.x, q.position.y}, c, false, false, 1);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/asset_path.h"
-#include "core/component.h"
 #include "core/math.h"
+#include "render/drawable.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ struct Particle {
     float age = 0;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Drawable {
 public:
     bool emitting = true;
     float rate = 10;        // particles per second
@@ -45,6 +45,10 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
 
     void update() override;
+    SortKey sortKey() const override { return {&sortingLayer, sortingOrder}; }
+    bool hasSomethingToDraw() const override { return !particles_.empty(); }
+    // Each particle as the picture (a quarter unit high) or a small square, fading with age.
+    void draw(Painter& painter) override;
 
     // Advances the simulation by `dt` seconds (the frame tick calls it with the game's delta time).
     void simulate(float dt);

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "core/registry.h"
 #include "engine.h"
 #include "input/input.h"
 #include "render/camera.h"
+#include "render/cameras.h"
+#include "render/painter.h"
 #include "render/particle_system.h"
 #include "render/sprite.h"
 #include "render/trail_renderer.h"
@@ -24,12 +28,30 @@ int Sprite::sortingLayerIndex() const {
     return i < 0 ? 0 : i;
 }
 
+void Sprite::draw(Painter& painter) {
+    painter.picture(picture.path, gameObject().worldAffine(), color * material.getColor("_Color", {1, 1, 1, 1}), flipX,
+                    flipY, material.getFloat("_HighLight", 1));
+}
+
 void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
 }
 
-void Camera::onEnable() { engine().addCamera(*this); }
-void Camera::onDisable() { engine().removeCamera(*this); }
+void Camera::onEnable() { engine().cameras().add(*this); }
+void Camera::onDisable() { engine().cameras().remove(*this); }
+
+Camera* Cameras::main() const {
+    for (Camera* c : enabled_)
+        if (c->gameObject().compareTag("MainCamera")) return c;
+    return enabled_.empty() ? nullptr : enabled_.front();
+}
+
+void Cameras::add(Camera& c) {
+    auto at = std::find_if(enabled_.begin(), enabled_.end(), [&](Camera* x) { return x->serial() > c.serial(); });
+    if (std::find(enabled_.begin(), enabled_.end(), &c) == enabled_.end()) enabled_.insert(at, &c);
+}
+
+void Cameras::remove(Camera& c) { enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), &c), enabled_.end()); }
 
 float Camera::aspect() const { return Input::kViewWidth / Input::kViewHeight; }
 

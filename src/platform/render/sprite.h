@@ -7,14 +7,14 @@
 #include <string>
 
 #include "core/asset_path.h"
-#include "core/component.h"
+#include "render/drawable.h"
 #include "render/material.h"
 
 namespace engine {
 
 template <class T> class TypeBuilder;
 
-class Sprite : public Component {
+class Sprite : public Drawable {
 public:
     SpritePath picture;
     Color color;
@@ -28,6 +28,10 @@ public:
 
     void setPicture(SpritePath p) { picture = std::move(p); }
     int sortingLayerIndex() const;  // index in the project's sorting layers (0 when unknown)
+
+    SortKey sortKey() const override { return {&sortingLayer, sortingOrder}; }
+    bool hasSomethingToDraw() const override { return !picture.empty(); }
+    void draw(Painter& painter) override;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "core/registry.h"
 #include "engine.h"
+#include "render/painter.h"
 
 namespace engine {
 
@@ -16,7 +17,16 @@ void TrailRenderer::describe(TypeBuilder<TrailRenderer>& t) {
         .method("clear", &TrailRenderer::clear);
 }
 
-void TrailRenderer::onEnable() { record(); }
+void TrailRenderer::onEnable() {
+    Drawable::onEnable();
+    record();
+}
+
+void TrailRenderer::draw(Painter& painter) {
+    drawn_.clear();
+    for (const TrailPoint& p : points_) drawn_.push_back(p.position.xy());
+    painter.ribbon(drawn_, width, color);
+}
 
 void TrailRenderer::update() { record(); }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
 #include "core/math.h"
+#include "render/drawable.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ struct TrailPoint {
     double stamp;  // game time it was recorded at
 };
 
-class TrailRenderer : public Component {
+class TrailRenderer : public Drawable {
 public:
     float time = 0.5f;  // seconds a point lives
     float width = 0.1f;
@@ -33,10 +33,14 @@ public:
 
     void onEnable() override;
     void update() override;
+    SortKey sortKey() const override { return {&sortingLayer, sortingOrder}; }
+    bool hasSomethingToDraw() const override { return points_.size() > 1; }
+    void draw(Painter& painter) override;
 
 private:
     void record();
     std::vector<TrailPoint> points_;
+    std::vector<Vec2> drawn_;  // reused by draw()
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Time::Time() = default;
+Time::Time(const HandleTable& handles) : handles_(handles) {}
 
 Time::~Time() {
     for (auto& [id, r] : routines_)
@@ -84,7 +84,7 @@ RoutineHandle Time::startRoutine(Component& owner, Routine routine) {
 void Time::resumeRoutine(uint64_t id) {
     auto it = routines_.find(id);
     if (it == routines_.end()) return;
-    if (!Object::lookup(it->second.owner)) return finishRoutine(id);
+    if (!handles_.lookup(it->second.owner)) return finishRoutine(id);
     Routine::Handle h = it->second.coroutine;
     it->second.running = true;
     h.resume();
@@ -165,7 +165,7 @@ size_t Time::activeTweens() const {
 
 void Time::runPending(uint64_t id, Pending p) {
     if (p.routine) return resumeRoutine(p.routine);
-    Object* owner = Object::lookup(p.owner);
+    Object* owner = handles_.lookup(p.owner);
     if (!owner) return;
     if (p.fn) return p.fn();
     auto* c = static_cast<Component*>(owner);
@@ -213,7 +213,7 @@ void Time::runDue() {
         for (size_t i = 0; i < n; ++i) {
             TweenState* t = tweens_[i].get();
             if (t->dead) continue;
-            if (!Object::lookup(t->target)) {
+            if (!handles_.lookup(t->target)) {
                 t->dead = true;
                 continue;
             }
@@ -223,7 +223,7 @@ void Time::runDue() {
             if (t->set) t->set(v);
             if (k >= 1.0f) {
                 t->dead = true;
-                if (t->done && Object::lookup(t->target)) t->done();
+                if (t->done && handles_.lookup(t->target)) t->done();
             }
         }
     }

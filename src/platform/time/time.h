@@ -3,7 +3,8 @@
 // calls, routines and tweens stand still; due work runs in due-time order (ties in scheduling order),
 // and work scheduled while due work runs waits at least until the next frame. Delayed calls end only
 // with their component (they still fire while its object is inactive); routines also end when their
-// object is deactivated; tweens end quietly when their target is destroyed.
+// object is deactivated; tweens end quietly when their target is destroyed. The scene reports
+// deactivation and destruction through OwnerTimers, the one part of Time core knows.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/object.h"
+#include "core/owner_timers.h"
 #include "time/routine.h"
 #include "time/tween.h"
 
@@ -24,10 +26,11 @@ namespace engine {
 class Component;
 class GameObject;
 
-class Time {
+// Owners are looked up in the engine's handle table, so a dead owner's work is dropped.
+class Time : public OwnerTimers {
 public:
-    Time();
-    ~Time();
+    explicit Time(const HandleTable& handles);
+    ~Time() override;
     Time(const Time&) = delete;
     Time& operator=(const Time&) = delete;
 
@@ -46,7 +49,7 @@ public:
     bool isInvoking(const Component& c, std::string_view method) const;
 
     // A callback after `delay` seconds, dropped if `owner` is destroyed first.
-    void after(const Object& owner, float delay, std::function<void()> fn);
+    void after(const Object& owner, float delay, std::function<void()> fn) override;
     // The same on real time: runs even while the time scale is 0.
     void afterRealtime(const Object& owner, float delay, std::function<void()> fn);
 
@@ -55,6 +58,13 @@ public:
     void stopRoutines(const Component& owner);
     void stopRoutinesOn(const GameObject& object);
     bool routineRunning(RoutineHandle h) const;
+
+    // What the scene tells the clock (OwnerTimers).
+    void ownerDeactivated(const GameObject& object) override { stopRoutinesOn(object); }
+    void ownerDestroyed(const Component& c) override {
+        stopRoutines(c);
+        cancelInvokes(c);
+    }
 
     // Tweens a float from `from` to `to`; `set` receives each value; `done` runs at the end.
     // Nothing more happens once `target` is destroyed.
@@ -110,6 +120,7 @@ private:
     void resumeRoutine(uint64_t id);
     void finishRoutine(uint64_t id);
 
+    const HandleTable& handles_;
     float deltaTime_ = 0, realDelta_ = 0, timeScale_ = 1;
     double gameTime_ = 0, realTime_ = 0;
     uint64_t frame_ = 0;

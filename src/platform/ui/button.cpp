@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/registry.h"
+#include "engine.h"
+#include "render/draw_list.h"
 #include "ui/graphic.h"
 
 namespace engine {
@@ -51,7 +53,10 @@ void Button::onPointerUp() {
     if (wasPressed && hovered_) click();
 }
 
+void Button::onEnable() { engine().drawList().addTint(*this, *this); }
+
 void Button::onDisable() {
+    engine().drawList().removeTint(*this);
     hovered_ = false;
     pressed_ = false;
 }
@@ -72,6 +77,8 @@ Color Button::tint() const {
     }
     return normalColor;
 }
+
+const Component* Button::tinted() const { return graphic(); }
 
 Graphic* Button::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;

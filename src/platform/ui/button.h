@@ -10,6 +10,7 @@
 
 #include "core/component.h"
 #include "core/math.h"
+#include "render/drawable.h"
 #include "ui/ui_call.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class Graphic;
 
 enum class ButtonLook { Normal, Highlighted, Pressed, Disabled };
 
-class Button : public Component {
+// Tints its target graphic by its look.
+class Button : public Component, public TintSource {
 public:
     bool interactable = true;
     std::vector<UiCall> onClick;
@@ -41,14 +43,16 @@ public:
     void click();
 
     ButtonLook look() const;
-    Color tint() const;
+    Color tint() const override;
     Graphic* graphic() const;
+    const Component* tinted() const override;
 
     bool receivesUiPointer() const override { return true; }
     void onPointerEnter() override { hovered_ = true; }
     void onPointerExit() override { hovered_ = false; }
     void onPointerDown() override;
     void onPointerUp() override;
+    void onEnable() override;
     void onDisable() override;
 
 private:

@@ -3,8 +3,8 @@
 // the world included. The graphic's area is its object's RectTransform rect; without one it is never hit.
 #pragma once
 
-#include "core/component.h"
 #include "core/math.h"
+#include "render/drawable.h"
 #include "ui/rect.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ namespace engine {
 template <class T> class TypeBuilder;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Drawable {
 public:
     Color color;
     bool raycastTarget = true;
@@ -23,6 +23,9 @@ public:
     RectTransform* rectTransform() const;
     // The rect in local units as of the last layout (empty without a RectTransform).
     Rect rect() const;
+
+    // Drawn with the outermost canvas above it (not at all without one).
+    Stage drawStage() const override { return Stage::Canvas; }
 };
 
 }  // namespace engine

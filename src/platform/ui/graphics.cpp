@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/registry.h"
+#include "render/painter.h"
 #include "ui/image.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
@@ -46,6 +47,19 @@ Rect Image::visibleRect() const {
         else r.max.y = r.min.y + h;
     }
     return r;
+}
+
+void Image::draw(Painter& painter) {
+    Rect shown = visibleRect();
+    if (!(shown.width() > 0) || !(shown.height() > 0)) return;
+    Color c = color * painter.tintOf(*this);
+    if (!(c.a > 0)) return;
+    painter.rectPicture(gameObject(), rect(), shown, picture.path, c);
+}
+
+void Text::draw(Painter& painter) {
+    if (text.empty()) return;
+    painter.rectText(gameObject(), rect(), text, fontSize, static_cast<int>(alignment), color * painter.tintOf(*this));
 }
 
 void Text::describe(TypeBuilder<Text>& t) {

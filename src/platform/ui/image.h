@@ -42,6 +42,7 @@ public:
     void setFillAmount(float amount);
     // The part of the rect that is drawn (all of it unless the image is filled).
     Rect visibleRect() const;
+    void draw(Painter& painter) override;
 };
 
 }  // namespace engine

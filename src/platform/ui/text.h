@@ -29,6 +29,7 @@ public:
     static void describe(TypeBuilder<Text>& t);
 
     void setText(std::string s) { text = std::move(s); }
+    void draw(Painter& painter) override;
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "engine.h"
+#include "core/component_walk.h"
+#include "core/scene.h"
+#include "input/input.h"
+#include "render/cameras.h"
 #include "input/input.h"
 #include "render/camera.h"
 #include "ui/canvas.h"
@@ -90,30 +93,30 @@ void Ui::layout() {
     for (Canvas* c : rootCanvases()) layoutTree(c->gameObject(), Rect{}, false);
 }
 
-Graphic* Ui::raycast(Vec2 screen) const {
+Graphic* Ui::raycast(Vec2 screen) {
+    layout();
     Hit best;
     for (Canvas* c : rootCanvases()) raycastTree(c->gameObject(), nullptr, std::nullopt, screen, best);
     return best.graphic;
 }
 
-bool Ui::pointerOverUi() const { return raycast(engine_.input().pointerScreen()) != nullptr; }
+bool Ui::pointerOverUi() { return raycast(input_.pointerScreen()) != nullptr; }
 
 std::vector<GuiLabel> Ui::collectGui() {
-    std::vector<Ref<Component>> hooks;
-    engine_.scene().forEachObject([&](GameObject& o) {
+    ComponentWalk hooks;
+    scene_.forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components())
-            if (c->isActiveAndEnabled()) hooks.emplace_back(c.get());
+            if (c->isActiveAndEnabled()) hooks.add(*c);
     });
     Gui gui;
-    for (auto& ref : hooks)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->onGui(gui);
+    hooks.run([](const Component& c) { return c.isActiveAndEnabled(); }, [&](Component& c) { c.onGui(gui); });
     return gui.take();
 }
 
 std::optional<Vec2> Ui::screenToLocal(const GameObject& object, Vec2 screen) const {
     const Canvas* canvas = object.getComponentInParent<Canvas>();
-    Camera* cam = canvas ? canvas->camera() : engine_.mainCamera();
+    Camera* cam = canvas ? canvas->camera() : cameras_.main();
     if (!cam) return std::nullopt;
     Vec3 w = cam->screenToWorld(screen);
     return object.inverseTransformPoint({w.x, w.y, object.position().z}).xy();

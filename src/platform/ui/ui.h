@@ -1,11 +1,12 @@
 // Ui: the service behind canvases and widgets.
-// Guarantees: layout() (run by the engine every frame before pointer events) places every canvas on
-// its camera and every RectTransform within its parent's rect, parents before children, so widget world
-// positions are current for the rest of the frame. raycast() finds the topmost raycast-target graphic
-// under a view-pixel point: higher canvas sortingOrder first, then later in hierarchy order.
-// collectGui() runs the onGui hook of every active, enabled component in hierarchy order.
-// Only enabled canvases on active objects are laid out and hit; they register themselves, so a scene
-// without UI costs nothing here.
+// Guarantees: layout() places every canvas on its camera and every RectTransform within its parent's
+// rect, parents before children. The engine runs it at the end of every frame, after everything that
+// may move a camera (ticks, routines, tweens, clip events), so what is drawn, dumped or read after a
+// frame sees the UI where the camera ended it; it also runs before each hit test. raycast() finds the
+// topmost raycast-target graphic under a view-pixel point: higher canvas sortingOrder first, then
+// later in hierarchy order. collectGui() runs the onGui hook of every active, enabled component in
+// hierarchy order. Only enabled canvases on active objects are laid out and hit; they register
+// themselves, so a scene without UI costs nothing here.
 #pragma once
 
 #include <optional>
@@ -16,19 +17,22 @@
 
 namespace engine {
 
-class Engine;
+class Cameras;
 class GameObject;
+class Input;
+class Scene;
 class Graphic;
 class Canvas;
 
 class Ui {
 public:
-    explicit Ui(Engine& engine) : engine_(engine) {}
+    Ui(Scene& scene, const Input& input, const Cameras& cameras) : scene_(scene), input_(input), cameras_(cameras) {}
 
     void layout();
-    Graphic* raycast(Vec2 screen) const;
+    // Lays the UI out first, so a camera moved earlier in the frame is taken into account.
+    Graphic* raycast(Vec2 screen);
     // True when a raycast target is under the pointer (the world then gets no pointer events).
-    bool pointerOverUi() const;
+    bool pointerOverUi();
     std::vector<GuiLabel> collectGui();
 
     // A view-pixel point in an object's local units, seen through its canvas's camera (or the main
@@ -42,7 +46,9 @@ public:
 private:
     // The outermost enabled canvases, in hierarchy order.
     std::vector<Canvas*> rootCanvases() const;
-    Engine& engine_;
+    Scene& scene_;
+    const Input& input_;
+    const Cameras& cameras_;
     std::vector<Canvas*> canvases_;
 };
 

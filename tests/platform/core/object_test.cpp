@@ -43,4 +43,30 @@ TEST_F(WeakRef, ComparesByTargetAndConvertsToABaseType) {
     EXPECT_TRUE(a == Ref<HookRecorder>());  // a dead reference equals an empty one
 }
 
+// Two engines in one process: each hands out its own ids and serials, a handle resolves only in the
+// engine it came from, and a Ref kept past its engine reads as empty.
+TEST(EngineHandles, AreScopedToTheirEngine) {
+    Ref<GameObject> kept;
+    {
+        engine::Engine first;
+        GameObject& a = first.scene().createObject("A");
+        first.scene().createObject("A2");
+        engine::Engine second;
+        GameObject& b = second.scene().createObject("B");
+        // Neither engine's objects take slots or serials from the other.
+        EXPECT_EQ(b.handle(), a.handle());
+        EXPECT_EQ(b.serial(), a.serial());
+        EXPECT_EQ(second.handles().liveCount(), 1u);
+        Ref<GameObject> ra(a), rb(b);
+        EXPECT_EQ(ra.get(), &a);
+        EXPECT_EQ(rb.get(), &b);
+        kept = ra;
+        second.scene().destroy(&b);
+        second.step();
+        EXPECT_FALSE(rb);
+        EXPECT_EQ(kept.get(), &a) << "the other engine's slot of the same index died, not this one";
+    }
+    EXPECT_FALSE(kept);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ui_scene.h"
+#include "time/time.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -93,6 +95,46 @@ TEST(UiLayout, ChildrenArePlacedInTheirParentsRectAndScaledWithIt) {
     edge.setLocalPosition({999, 999, 0});
     s.e.step();
     expectNear(edge.position(), {3, 0, 0}, "laid out again");
+}
+
+// Something that moves the camera during a frame: a tick, or a tween started on the first frame.
+class CameraPanner : public Component {
+public:
+    GameObject* cameraObject = nullptr;
+    bool byTween = false;
+    void start() override {
+        if (!byTween) return;
+        GameObject* cam = cameraObject;
+        engine().time().tween(*this, 0, 4, 1, Ease::Linear, [cam](float x) { cam->setLocalPosition({x, 0, -10}); });
+    }
+    int missed = 0;  // hit tests right after a move that missed the widget under `probe`
+    Vec2 probe;
+    void update() override {
+        if (byTween) return;
+        Vec3 p = cameraObject->localPosition();
+        cameraObject->setLocalPosition({p.x + 0.25f, p.y, p.z});
+        if (!engine().ui().raycast(probe)) ++missed;
+    }
+};
+
+TEST(UiLayout, CameraSpaceCanvasesAreWhereTheCameraEndedTheFrame) {
+    for (bool byTween : {false, true}) {
+        SCOPED_TRACE(byTween ? "moved by a tween" : "moved by a tick");
+        UiScene s;
+        GameObject& button = s.widget("Button", {-600, 300}, {40, 40});
+        auto* panner = s.e.scene().createObject("Panner").addComponent<CameraPanner>();
+        panner->cameraObject = s.cameraObject;
+        panner->byTween = byTween;
+        panner->probe = {40, 60};  // the button's centre on screen
+        for (int frame = 0; frame < 10; ++frame) {
+            s.e.step();
+            Vec3 cam = s.cameraObject->position();
+            expectNear(s.canvasObject->position(), {cam.x, cam.y, 0}, "canvas on the camera");
+            expectNear(button.position(), {cam.x - 6.0f, cam.y + 3.0f, 0}, "widget on the camera");
+        }
+        EXPECT_GT(s.cameraObject->position().x, 0.5f) << "the camera panned";
+        EXPECT_EQ(panner->missed, 0) << "a hit test in the frame sees the UI on the moved camera";
+    }
 }
 
 }  // namespace

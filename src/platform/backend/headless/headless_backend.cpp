@@ -6,6 +6,7 @@
 #include "backend/sdl/offscreen_renderer.h"
 #include "io/files.h"
 #include "io/log.h"
+#include "time/time.h"
 
 namespace engine {
 
@@ -26,6 +27,11 @@ void HeadlessBackend::pollInput(std::vector<InputEvent>& events) {
 }
 
 Mixer& HeadlessBackend::mixer() { return *mixer_; }
+
+void HeadlessBackend::bind(const Time& clock, const HandleTable& handles) {
+    mixer_->setClock([&clock] { return clock.realTime(); });
+    mixer_->setHandles(&handles);
+}
 
 }  // namespace engine
 

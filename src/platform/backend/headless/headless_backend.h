@@ -25,6 +25,8 @@ public:
 
     void pollInput(std::vector<InputEvent>& events) override;
     Mixer& mixer() override;
+    // What played is stamped with the engine's real time and the path of the source's object.
+    void bind(const Time& clock, const HandleTable& handles) override;
     RecordingMixer& recordingMixer() { return *mixer_; }
     // Draws the current frame offscreen (software renderer) and writes it as PNG through
     // files::writeAtomic (so only to a regular file or a new one); false, logged, when it cannot.

@@ -6,16 +6,11 @@
 
 #include "engine.h"
 #include "render/camera.h"
-#include "render/particle_system.h"
-#include "render/sprite.h"
-#include "render/trail_renderer.h"
+#include "render/draw_list.h"
+#include "render/drawable.h"
 #include "resources/resources.h"
-#include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/gui.h"
-#include "ui/image.h"
-#include "ui/rect_transform.h"
-#include "ui/text.h"
 #include "ui/ui.h"
 
 namespace engine {
@@ -23,7 +18,6 @@ namespace engine {
 namespace {
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 bool finite(const Affine2& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
            std::isfinite(m.ty);
@@ -76,27 +70,12 @@ void SceneRenderer::draw(Engine& engine, const SDL_Rect& viewport) {
         cameraCenter_ = {c.x, c.y};
         ppu_ = static_cast<float>(viewport_.h) / worldHeight;
         collect(engine);
-        drawWorld();
-        drawCanvases();
+        drawItems(world_);
+        drawItems(canvas_);
     }
     drawLabels(engine);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.trim();
-}
-
-SceneRenderer::Kind SceneRenderer::kindOf(const Component& c) {
-    auto [it, fresh] = kinds_.try_emplace(&typeid(c), Kind::Other);
-    if (fresh) {
-        // Derived classes draw as their base does, so the class is looked at once, not every frame.
-        if (dynamic_cast<const Sprite*>(&c)) it->second = Kind::Sprite;
-        else if (dynamic_cast<const ParticleSystem*>(&c)) it->second = Kind::Particles;
-        else if (dynamic_cast<const TrailRenderer*>(&c)) it->second = Kind::Trail;
-        else if (dynamic_cast<const Canvas*>(&c)) it->second = Kind::Canvas;
-        else if (dynamic_cast<const Button*>(&c)) it->second = Kind::Button;
-        else if (dynamic_cast<const Image*>(&c)) it->second = Kind::Image;
-        else if (dynamic_cast<const Text*>(&c)) it->second = Kind::Text;
-    }
-    return it->second;
 }
 
 int SceneRenderer::sortingLayer(const ProjectSettings& project, const std::string& name) {
@@ -109,117 +88,98 @@ int SceneRenderer::sortingLayer(const ProjectSettings& project, const std::strin
     return it == layers_.end() ? 0 : it->second;  // an unknown layer draws as the first
 }
 
+// Objects are numbered depth first (children in order), which is hierarchy order.
+void SceneRenderer::numberObjects(Engine& engine) {
+    objectNumbers_.assign(engine.handles().slotCount(), 0);
+    uint32_t next = 0;
+    engine.scene().forEachObject([&](GameObject& o) { objectNumbers_[o.handle().index] = next++; });
+}
+
+uint64_t SceneRenderer::placeOf(const Component& c) const {
+    const GameObject& o = c.gameObject();
+    const auto& list = o.components();
+    uint64_t index = 0;
+    while (index < list.size() && list[index].get() != &c) ++index;
+    return static_cast<uint64_t>(objectNumbers_[o.handle().index]) << 32 | index;
+}
+
 void SceneRenderer::collect(Engine& engine) {
-    items_.clear();
-    canvases_.clear();
+    world_.clear();
+    canvas_.clear();
+    tintOrder_.clear();
     buttonTints_.clear();
-    unsigned sequence = 0, canvasSequence = 0;
+    numberObjects(engine);
     const ProjectSettings& project = engine.resources().project();
-    engine.scene().forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        bool canvasSeen = false;
-        for (auto& comp : o.components()) {
-            if (!comp->isActiveAndEnabled()) continue;
-            Component* c = comp.get();
-            switch (kindOf(*c)) {
-                case Kind::Sprite: {
-                    auto* s = static_cast<Sprite*>(c);
-                    if (!s->picture.empty()) items_.push_back({sortingLayer(project, s->sortingLayer), s->sortingOrder, sequence++, Kind::Sprite, c});
-                    break;
-                }
-                case Kind::Particles: {
-                    auto* p = static_cast<ParticleSystem*>(c);
-                    if (!p->particles().empty())
-                        items_.push_back({sortingLayer(project, p->sortingLayer), p->sortingOrder, sequence++, Kind::Particles, c});
-                    break;
-                }
-                case Kind::Trail: {
-                    auto* t = static_cast<TrailRenderer*>(c);
-                    if (t->points().size() > 1) items_.push_back({sortingLayer(project, t->sortingLayer), t->sortingOrder, sequence++, Kind::Trail, c});
-                    break;
-                }
-                case Kind::Canvas: {
-                    if (canvasSeen) break;
-                    canvasSeen = true;
-                    // A canvas inside another is drawn with its parent's tree.
-                    bool nested = false;
-                    for (GameObject* up = o.parent(); up && !nested; up = up->parent()) nested = up->getComponent<Canvas>() != nullptr;
-                    if (!nested) canvases_.emplace_back(static_cast<Canvas*>(c), canvasSequence++);
-                    break;
-                }
-                case Kind::Button: {
-                    auto* b = static_cast<Button*>(c);
-                    if (Graphic* g = b->graphic()) buttonTints_[g] = b->tint();
-                    break;
-                }
-                default: break;
+    const DrawList& list = engine.drawList();
+    for (Drawable* d : list.drawables()) {
+        if (!d->isActiveAndEnabled() || !d->hasSomethingToDraw()) continue;
+        if (d->drawStage() == Drawable::Stage::World) {
+            Drawable::SortKey k = d->sortKey();
+            world_.push_back({sortingLayer(project, *k.sortingLayer), k.sortingOrder, placeOf(*d), d});
+            continue;
+        }
+        // Drawn with the outermost canvas above it, if that one is enabled.
+        GameObject* outer = nullptr;
+        for (GameObject* up = &d->gameObject(); up; up = up->parent())
+            if (up->getComponent<Canvas>()) outer = up;
+        if (!outer) continue;
+        const Canvas* canvas = nullptr;
+        for (const Canvas* c : outer->getComponents<Canvas>())
+            if (c->isActiveAndEnabled()) {
+                canvas = c;
+                break;
             }
-        }
-    });
-}
-
-void SceneRenderer::drawWorld() {
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.sequence < b.sequence;
-    });
-    for (const Item& it : items_) {
-        switch (it.kind) {
-            case Kind::Sprite: drawSprite(*static_cast<Sprite*>(it.what)); break;
-            case Kind::Particles: drawParticles(*static_cast<ParticleSystem*>(it.what)); break;
-            case Kind::Trail: drawTrail(*static_cast<TrailRenderer*>(it.what)); break;
-            default: break;
-        }
+        if (!canvas) continue;
+        canvas_.push_back({canvas->sortingOrder, objectNumbers_[outer->handle().index], placeOf(*d), d});
     }
+    for (const DrawList::Tint& t : list.tints())
+        if (t.owner->isActiveAndEnabled()) tintOrder_.emplace_back(placeOf(*t.owner), t.source);
+    std::sort(tintOrder_.begin(), tintOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, source] : tintOrder_)
+        if (const Component* g = source->tinted()) buttonTints_[g] = source->tint();
 }
 
-void SceneRenderer::drawSprite(Sprite& s) {
-    Affine2 m = s.gameObject().worldAffine();
+void SceneRenderer::drawItems(std::vector<Item>& items) {
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.first != b.first) return a.first < b.first;
+        if (a.second != b.second) return a.second < b.second;
+        return a.place < b.place;
+    });
+    for (const Item& it : items) it.what->draw(*this);
+}
+
+void SceneRenderer::picture(const std::string& path, const Affine2& m, Color tint, bool flipX, bool flipY, float highlight) {
     if (!finite(m)) return;
     float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     if (!(scale > 0)) return;
-    const Picture& p = textures_.atScale(s.picture.path, scale * ppu_);
-    Color tint = times(s.color, s.material.getColor("_Color", {1, 1, 1, 1}));
-    drawPicture(p, m, tint, s.flipX, s.flipY, s.material.getFloat("_HighLight", 1));
+    drawPicture(textures_.atScale(path, scale * ppu_), m, tint, flipX, flipY, highlight);
 }
 
-void SceneRenderer::drawParticles(ParticleSystem& ps) {
-    const float life = std::max(ps.lifetime, 1e-3f);
-    constexpr float kSize = 0.25f;  // a particle picture's scale
-    const Picture* p = ps.picture.empty() ? nullptr : &textures_.atScale(ps.picture.path, kSize * ppu_);
+void SceneRenderer::square(Vec2 center, float halfSize, Color c) {
+    SDL_FPoint at = toPixels(center);
+    float half = halfSize * ppu_;
+    SDL_FRect r = snapped({at.x - half, at.y - half, half * 2, half * 2});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const Particle& q : ps.particles()) {
-        float fade = 1 - std::clamp(q.age / life, 0.0f, 1.0f);
-        Color c{ps.color.r, ps.color.g, ps.color.b, ps.color.a * fade};
-        if (p) {
-            drawPicture(*p, Affine2{kSize, 0, 0, kSize, q.position.x, q.position.y}, c, false, false, 1);
-        } else {
-            SDL_FPoint at = toPixels({q.position.x, q.position.y});
-            float half = 0.04f * ppu_;
-            SDL_FRect r = snapped({at.x - half, at.y - half, half * 2, half * 2});
-            SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
-            SDL_RenderFillRectF(renderer_, &r);
-        }
-    }
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+    SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SceneRenderer::drawTrail(TrailRenderer& t) {
-    // A ribbon of quads between consecutive points, fading toward the tail.
-    const auto& pts = t.points();
-    float half = t.width * 0.5f * ppu_;
+void SceneRenderer::ribbon(const std::vector<Vec2>& pts, float width, Color color) {
+    // A quad between consecutive points, fading toward the first.
+    if (pts.size() < 2) return;
+    float half = width * 0.5f * ppu_;
     vertices_.clear();
-    auto color = [&](size_t k) {
+    auto shade = [&](size_t k) {
         float f = static_cast<float>(k) / static_cast<float>(pts.size() - 1);
-        return SDL_Color{toByte(t.color.r), toByte(t.color.g), toByte(t.color.b), toByte(t.color.a * f)};
+        return SDL_Color{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a * f)};
     };
     for (size_t i = 1; i < pts.size(); ++i) {
-        SDL_FPoint a = toPixels(pts[i - 1].position.xy()), b = toPixels(pts[i].position.xy());
+        SDL_FPoint a = toPixels(pts[i - 1]), b = toPixels(pts[i]);
         float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
         if (!(len >= 1e-3f) || !std::isfinite(len)) continue;
         float nx = -dy / len * half, ny = dx / len * half;
-        SDL_Vertex q[4] = {{{a.x + nx, a.y + ny}, color(i - 1), {0, 0}}, {{a.x - nx, a.y - ny}, color(i - 1), {0, 0}},
-                           {{b.x + nx, b.y + ny}, color(i), {0, 0}},     {{b.x - nx, b.y - ny}, color(i), {0, 0}}};
+        SDL_Vertex q[4] = {{{a.x + nx, a.y + ny}, shade(i - 1), {0, 0}}, {{a.x - nx, a.y - ny}, shade(i - 1), {0, 0}},
+                           {{b.x + nx, b.y + ny}, shade(i), {0, 0}},     {{b.x - nx, b.y - ny}, shade(i), {0, 0}}};
         for (int k : {0, 1, 2, 1, 3, 2}) vertices_.push_back(q[k]);
     }
     if (vertices_.empty()) return;
@@ -235,36 +195,13 @@ SDL_FRect SceneRenderer::pixelRect(const GameObject& o, const Rect& local) const
     return {std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::fabs(pb.x - pa.x), std::fabs(pb.y - pa.y)};
 }
 
-void SceneRenderer::drawCanvases() {
-    std::sort(canvases_.begin(), canvases_.end(), [](const auto& a, const auto& b) {
-        return a.first->sortingOrder != b.first->sortingOrder ? a.first->sortingOrder < b.first->sortingOrder : a.second < b.second;
-    });
-    for (auto& [canvas, seqNo] : canvases_) drawCanvasTree(canvas->gameObject());
-}
-
-void SceneRenderer::drawCanvasTree(GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (auto& comp : o.components()) {
-        if (!comp->isActiveAndEnabled()) continue;
-        Kind k = kindOf(*comp);
-        if (k == Kind::Image) drawImage(*static_cast<Image*>(comp.get()));
-        else if (k == Kind::Text) drawText(*static_cast<Text*>(comp.get()));
-    }
-    for (size_t i = 0; i < o.childCount(); ++i) drawCanvasTree(*o.child(i));
-}
-
-Color SceneRenderer::tintOf(const Graphic& g) const {
+Color SceneRenderer::tintOf(const Component& g) const {
     auto it = buttonTints_.find(&g);
     return it == buttonTints_.end() ? Color{1, 1, 1, 1} : it->second;
 }
 
-void SceneRenderer::drawImage(Image& img) {
-    Rect full = img.rect();
-    Rect shown = img.visibleRect();
-    if (!(shown.width() > 0) || !(shown.height() > 0)) return;
-    Color c = times(img.color, tintOf(img));
-    if (!(c.a > 0)) return;
-    const GameObject& o = img.gameObject();
+void SceneRenderer::rectPicture(const GameObject& o, const Rect& full, const Rect& shown, const std::string& picture, Color c) {
+    if (!(shown.width() > 0) || !(shown.height() > 0) || !(c.a > 0)) return;
     Affine2 m = o.worldAffine();
     if (!finite(m)) return;
     ScreenPose pose = screenPose(m);
@@ -280,7 +217,7 @@ void SceneRenderer::drawImage(Image& img) {
         dst = snapped(pixelRect(o, shown));
     }
     if (dst.w <= 0 || dst.h <= 0) return;
-    if (img.picture.empty()) {
+    if (picture.empty()) {
         SDL_Color col{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
         if (!turned) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -298,8 +235,8 @@ void SceneRenderer::drawImage(Image& img) {
     }
     // Rasterised for the whole rect, wide enough for its width too.
     float fullW = full.width() * pose.sx * ppu_, fullH = full.height() * pose.sy * ppu_;
-    float aspect = textures_.worldHeight(img.picture.path) / std::max(1e-6f, textures_.worldWidth(img.picture.path));
-    const Picture& p = textures_.get(img.picture.path, std::max(fullH, fullW * aspect));
+    float aspect = textures_.worldHeight(picture) / std::max(1e-6f, textures_.worldWidth(picture));
+    const Picture& p = textures_.get(picture, std::max(fullH, fullW * aspect));
     if (!p.texture) return;
     // The shown part of the rect takes the same part of the picture (rect y grows upwards).
     float u0 = (shown.min.x - full.min.x) / full.width(), u1 = (shown.max.x - full.min.x) / full.width();
@@ -326,13 +263,14 @@ void SceneRenderer::drawTextAt(const std::string& text, int pixelSize, SDL_FRect
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
 }
 
-void SceneRenderer::drawText(Text& txt) {
-    if (txt.text.empty()) return;
-    SDL_FRect box = pixelRect(txt.gameObject(), txt.rect());
-    float unitsToPixels = std::fabs(txt.gameObject().lossyScale().y) * ppu_;
-    float size = static_cast<float>(txt.fontSize) * unitsToPixels;
+void SceneRenderer::rectText(const GameObject& o, const Rect& rect, const std::string& text, int fontSize, int alignment,
+                             Color color) {
+    if (text.empty()) return;
+    SDL_FRect box = pixelRect(o, rect);
+    float unitsToPixels = std::fabs(o.lossyScale().y) * ppu_;
+    float size = static_cast<float>(fontSize) * unitsToPixels;
     if (!(size >= 1) || size > 1000) return;
-    drawTextAt(txt.text, static_cast<int>(std::lround(size)), box, static_cast<int>(txt.alignment), times(txt.color, tintOf(txt)));
+    drawTextAt(text, static_cast<int>(std::lround(size)), box, alignment, color);
 }
 
 void SceneRenderer::drawLabels(Engine& engine) {

@@ -1,7 +1,8 @@
-// SceneRenderer: draws what the engine holds onto an SDL renderer — sprites (sorting layer, then
-// sorting order, then hierarchy order), particles and trails, then the UI canvases and the
-// immediate-mode labels. Used by the window and, with the software renderer, for screenshots
-// (byte-identical between runs).
+// SceneRenderer: draws what the engine holds onto an SDL renderer — the drawables registered with the
+// engine's DrawList (world drawables by sorting layer, then sorting order, then hierarchy order; then
+// the UI canvases), then the immediate-mode labels. It knows no kind of drawable: each draws itself
+// through the Painter this renderer implements. Used by the window and, with the software renderer,
+// for screenshots (byte-identical between runs).
 // Guarantees: pictures land with their pivot on their object's position, turned counter-clockwise for
 // a positive turn about z and mirrored by a half turn about y (or a negative scale); "_HighLight"
 // multiplies a sprite's colour by its value; a button tints its target graphic by its look; a filled
@@ -12,31 +13,26 @@
 
 #include <SDL.h>
 
-#include <typeinfo>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "backend/sdl/text_cache.h"
 #include "backend/sdl/texture_cache.h"
 #include "core/math.h"
+#include "render/painter.h"
 
 namespace engine {
 
 class Engine;
-class Camera;
 class Component;
-class Canvas;
+class Drawable;
 class GameObject;
-class Graphic;
-class Sprite;
-class ParticleSystem;
-class TrailRenderer;
-class Image;
-class Text;
+class TintSource;
 struct ProjectSettings;
 struct Rect;
 
-class SceneRenderer {
+class SceneRenderer : public Painter {
 public:
     SceneRenderer(SDL_Renderer* renderer, Resources& resources);
 
@@ -47,35 +43,38 @@ public:
 
     // World → renderer pixels for the frame being drawn.
     SDL_FPoint toPixels(Vec2 world) const;
-    float pixelsPerUnit() const { return ppu_; }
+    float pixelsPerUnit() const override { return ppu_; }
 
     // Draws a picture so that its pivot lands on `placement`'s origin, with its axes.
     void drawPicture(const Picture& p, const Affine2& placement, Color tint, bool flipX, bool flipY, float highlight);
 
+    // Painter.
+    void picture(const std::string& path, const Affine2& placement, Color tint, bool flipX, bool flipY,
+                 float highlight) override;
+    void square(Vec2 center, float halfSize, Color color) override;
+    void ribbon(const std::vector<Vec2>& points, float width, Color color) override;
+    void rectPicture(const GameObject& object, const Rect& full, const Rect& shown, const std::string& picture,
+                     Color color) override;
+    void rectText(const GameObject& object, const Rect& rect, const std::string& text, int fontSize, int alignment,
+                  Color color) override;
+    Color tintOf(const Component& graphic) const override;
+
 private:
-    enum class Kind : unsigned char { Other, Sprite, Particles, Trail, Canvas, Button, Image, Text };
-    // Something drawn among the sprites: a sprite, a particle system or a trail.
+    // A drawable in drawing order: world ones by (layer, order, place); canvas ones by (canvas sorting
+    // order, canvas place, place). A place is the object's depth-first number, then the component's index.
     struct Item {
-        int layer;
-        int order;
-        unsigned sequence;  // hierarchy order
-        Kind kind;
-        Component* what;
+        int64_t first;
+        int64_t second;
+        uint64_t place;
+        Drawable* what;
     };
-    Kind kindOf(const Component& c);
     int sortingLayer(const ProjectSettings& project, const std::string& name);
+    void numberObjects(Engine& engine);
+    uint64_t placeOf(const Component& c) const;
     void collect(Engine& engine);
-    void drawWorld();
-    void drawSprite(Sprite& s);
-    void drawParticles(ParticleSystem& p);
-    void drawTrail(TrailRenderer& t);
-    void drawCanvases();
-    void drawCanvasTree(GameObject& o);
-    void drawImage(Image& image);
-    void drawText(Text& text);
+    void drawItems(std::vector<Item>& items);
     void drawLabels(Engine& engine);
     void drawTextAt(const std::string& text, int pixelSize, SDL_FRect box, int align, Color color);
-    Color tintOf(const Graphic& g) const;
     // Narrows a picture far larger than the viewport to the texels that can show (SDL's software
     // renderer scales and turns the whole picture in memory before it clips); false when none can.
     bool cropToViewport(const Picture& p, double degrees, int flip, SDL_FRect& dst, SDL_FPoint& center, SDL_Rect& src) const;
@@ -88,12 +87,13 @@ private:
     Vec2 cameraCenter_;
     float ppu_ = 100;
     // Per frame, reused to spare allocations.
-    std::vector<Item> items_;
-    std::vector<std::pair<Canvas*, unsigned>> canvases_;
-    std::unordered_map<const Graphic*, Color> buttonTints_;
+    std::vector<uint32_t> objectNumbers_;  // depth-first number of each object, by handle index
+    std::vector<Item> world_;
+    std::vector<Item> canvas_;
+    std::vector<std::pair<uint64_t, const TintSource*>> tintOrder_;
+    std::unordered_map<const Component*, Color> buttonTints_;
     std::vector<SDL_Vertex> vertices_;
-    // Lasting caches: component classes by their dynamic type, sorting layers by name.
-    std::unordered_map<const std::type_info*, Kind> kinds_;
+    // Lasting cache: sorting layers by name.
     const ProjectSettings* layersOf_ = nullptr;
     std::unordered_map<std::string, int> layers_;
 };
