@@ -2,15 +2,19 @@
 
 #include <set>
 
+#include "cards_sun/plant_info.h"
+
 #include "anim/animation.h"
 #include "anim/animator.h"
 #include "anim/clip.h"
 #include "anim/controller.h"
 #include "core/registry.h"
 #include "engine.h"
+#include "io/files.h"
 #include "io/log.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
+#include "resources/sprite_meta.h"
 
 namespace app {
 
@@ -18,54 +22,46 @@ namespace {
 
 using namespace engine;
 
+void checkPlantData(Engine& e, const std::string&, std::vector<std::string>& problems) {
+    game::loadPlantData(e.resources(), problems);
+}
+
 class Lint {
 public:
     explicit Lint(Engine& e) : e_(e) {}
 
     std::vector<std::string> run() {
         Resources& res = e_.resources();
+        if (auto wrong = assetsRootProblem(res.root())) {
+            problems_.push_back(*wrong);
+            return std::move(problems_);
+        }
+        if (!files::exists(res.root() / "project.json")) problem("project.json", "missing; the default layers and tags are used");
+        for (const std::string& p : res.projectProblems()) problems_.push_back(p);
+
         // Built under an inactive holder, no creation hook of the game runs.
         GameObject& holder = e_.scene().createObject("Asset Lint");
         holder.setActive(false);
-        for (const std::string& path : res.list(AssetKind::Template)) {
-            if (!path.starts_with("Prefabs/")) continue;
-            lastBuildReport().problems.clear();
-            auto t = res.loadTemplate(path);
-            if (!t) {
-                problem(path, "cannot be loaded (see the log)");
-                continue;
-            }
-            GameObject* root = instantiateTemplate(e_, *t, {}, {}, &holder);
-            takeBuildProblems();
-            if (root) {
-                root->setName(t->name);  // report the template's own name, not the copy's
-                checkTree(*root, path);
-            }
+        for (const std::string& path : res.list(AssetKind::Template))
+            if (path.starts_with("Prefabs/")) lintTemplate(path, holder);
+        for (const std::string& path : res.list(AssetKind::Scene))
+            if (path.starts_with("Scenes/")) lintScene(path, holder);
+        for (const std::string& path : res.list(AssetKind::Controller)) lintController(path);
+        for (const std::string& path : res.list(AssetKind::Clip)) lintClip(path);
+        for (const std::string& path : res.list(AssetKind::Text)) {
+            std::string err;
+            if (path.starts_with("Json/") && res.locate(AssetKind::Text, path)->extension() == ".json" &&
+                !res.loadJson(AssetKind::Text, path, &err))
+                problems_.push_back(err);
         }
-        for (const std::string& path : res.list(AssetKind::Scene)) {
-            if (!path.starts_with("Scenes/")) continue;
-            lastBuildReport().problems.clear();
-            auto j = res.loadJson(AssetKind::Scene, path);
-            if (!j) {
-                problem(path, "cannot be loaded (see the log)");
-                continue;
-            }
-            GameObject& sceneHolder = e_.scene().createObject(path, &holder);
-            std::vector<GameObject*> roots = buildSceneUnder(e_, *j, path, sceneHolder);
-            takeBuildProblems();
-            for (GameObject* r : roots) checkTree(*r, path);
+        for (const std::string& path : res.list(AssetKind::Sprite)) {
+            SpriteMeta meta;
+            std::string err;
+            if (!loadSpriteMeta(spriteMetaFile(*res.locate(AssetKind::Sprite, path)), meta, err)) problems_.push_back(err);
         }
-        for (const std::string& path : res.list(AssetKind::Controller))
-            if (!e_.animation().controller(path)) problem(path, "controller cannot be used (see the log)");
-        for (const std::string& path : res.list(AssetKind::Clip)) {
-            auto clip = e_.animation().clip(path);
-            if (!clip) {
-                problem(path, "clip cannot be used (see the log)");
-                continue;
-            }
-            for (const Track& t : clip->tracks)
-                for (const std::string& pic : t.pictures)
-                    if (!pic.empty() && !res.exists(AssetKind::Sprite, pic)) problem(path, "no sprite \"" + pic + "\"");
+        for (const RequiredResource& r : requiredResources()) {
+            if (!res.exists(r.kind, r.path)) problem(r.path, std::string("missing ") + Resources::kindName(r.kind) + ", which the game loads by name");
+            else if (r.check) r.check(e_, r.path, problems_);
         }
         e_.scene().destroy(&holder);
         e_.scene().flushDestroyed();
@@ -75,9 +71,53 @@ public:
 private:
     void problem(const std::string& where, const std::string& what) { problems_.push_back(where + ": " + what); }
 
-    void takeBuildProblems() {
-        for (auto& p : lastBuildReport().problems) problems_.push_back(p);
-        lastBuildReport().problems.clear();
+    void take(const BuildReport& report) { problems_.insert(problems_.end(), report.problems.begin(), report.problems.end()); }
+
+    void lintTemplate(const std::string& path, GameObject& holder) {
+        std::string err;
+        auto t = e_.resources().loadTemplate(path, &err);
+        if (!t) return problems_.push_back(err);
+        BuildReport report;
+        GameObject* root = instantiateTemplate(e_, *t, {}, {}, &holder, report);
+        take(report);
+        if (!root) return problem(path, "the template's root object cannot be built");
+        root->setName(t->name);  // report the template's own name, not the copy's
+        checkTree(*root, path);
+    }
+
+    void lintScene(const std::string& path, GameObject& holder) {
+        std::string err;
+        auto j = e_.resources().loadJson(AssetKind::Scene, path, &err);
+        if (!j) return problems_.push_back(err);
+        GameObject& sceneHolder = e_.scene().createObject(path, &holder);
+        BuildReport report;
+        std::vector<GameObject*> roots = buildSceneUnder(e_, *j, path, sceneHolder, report);
+        take(report);
+        for (GameObject* r : roots) checkTree(*r, path);
+    }
+
+    // The animation system logs why a clip or controller is unusable; the lint reads it again for the line.
+    void lintController(const std::string& path) {
+        if (e_.animation().controller(path)) return;
+        std::string err;
+        if (auto j = e_.resources().loadJson(AssetKind::Controller, path, &err)) {
+            std::string file = e_.resources().locate(AssetKind::Controller, path)->string();
+            parseController(*j, path, file, [this](const std::string& p) { return e_.animation().clip(p); }, err);
+        }
+        problems_.push_back(err);
+    }
+
+    void lintClip(const std::string& path) {
+        auto clip = e_.animation().clip(path);
+        if (!clip) {
+            std::string err;
+            if (auto j = e_.resources().loadJson(AssetKind::Clip, path, &err))
+                parseClip(*j, path, e_.resources().locate(AssetKind::Clip, path)->string(), e_.registry(), err);
+            return problems_.push_back(err);
+        }
+        for (const Track& t : clip->tracks)
+            for (const std::string& pic : t.pictures)
+                if (!pic.empty() && !e_.resources().exists(AssetKind::Sprite, pic)) problem(path, "no sprite \"" + pic + "\"");
     }
 
     void checkTree(GameObject& root, const std::string& file) {
@@ -124,6 +164,21 @@ private:
 };
 
 }  // namespace
+
+const std::vector<RequiredResource>& requiredResources() {
+    using engine::AssetKind;
+    static const std::vector<RequiredResource> table{
+        {AssetKind::Scene, "Scenes/Menu", {}},
+        {AssetKind::Scene, "Scenes/GameScene", {}},
+        {AssetKind::Text, game::kPlantDataPath, checkPlantData},
+        // The planting layouts the level records name (LevelData::plantingManagementSuffix).
+        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_One", {}},
+        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_Three", {}},
+        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_OriginalLawn", {}},
+        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_1", {}},
+    };
+    return table;
+}
 
 std::vector<std::string> lintAssets(Engine& engine) { return Lint(engine).run(); }
 

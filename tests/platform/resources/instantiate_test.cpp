@@ -144,10 +144,10 @@ TEST_F(Templates, MissingOrEndlesslyNestedTemplatesAreReportedAndTheRestBuilds) 
     GameObject* dangling = e.instantiate("Prefabs/Dangling");
     ASSERT_NE(dangling, nullptr);
     EXPECT_NE(dangling->find("Kept"), nullptr);
-    EXPECT_TRUE(log.contains("Prefabs/Dangling: no template \"Prefabs/Nowhere\""));
+    EXPECT_TRUE(log.contains("Prefabs/Dangling at /children/0/template: no template \"Prefabs/Nowhere\""));
 
     EXPECT_NE(e.instantiate("Prefabs/Recursive"), nullptr);
-    EXPECT_TRUE(log.contains("nested too deep"));
+    EXPECT_TRUE(log.contains("Prefabs/Recursive at /children/0/template: templates nested deeper than 16 levels"));
 
     EXPECT_EQ(e.instantiate("Prefabs/NotThere"), nullptr);
     EXPECT_TRUE(log.contains("Prefabs/NotThere"));

@@ -85,7 +85,9 @@ TEST(ProjectSettingsTest, NamesComeFromTheProjectFile) {
     EXPECT_EQ(p.sortingLayerIndex("Default"), 1);
 
     auto j = engine::Json::parse(R"({"layers": ["Default", "UI", "Ground"], "ignoredLayerPairs": [["UI", "Ground"]]})");
-    engine::ProjectSettings s = engine::ProjectSettings::fromJson(j);
+    engine::AssetReader r("project.json");
+    engine::ProjectSettings s = engine::ProjectSettings::fromJson(j, r);
+    EXPECT_FALSE(r.failed()) << r.error();
     EXPECT_FALSE(s.layersMeet(1, 2));
     EXPECT_FALSE(s.layersMeet(2, 1));
     EXPECT_TRUE(s.layersMeet(0, 2));
