@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/asset_lint.h"
@@ -60,6 +61,11 @@ int run(const Options& o) {
         for (auto& p : problems) std::printf("%s\n", p.c_str());
         std::printf("%zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");
         return problems.empty() ? 0 : 1;
+    }
+    if (auto wrong = engine::assetsRootProblem(engine::defaultAssetsRoot())) {
+        bool fromEnv = std::getenv("ROOTSTOCK_ASSETS") && *std::getenv("ROOTSTOCK_ASSETS");
+        std::fprintf(stderr, "rootstock: %s%s\n", wrong->c_str(), fromEnv ? " (set by ROOTSTOCK_ASSETS)" : "");
+        return 2;
     }
     bool headlessRun = o.headless || !o.script.empty() || !o.screenshot.empty();
     std::unique_ptr<engine::Backend> backend;

@@ -172,27 +172,31 @@ std::shared_ptr<const Json> Resources::loadJson(AssetKind kind, std::string_view
     return it->second.value;
 }
 
+std::shared_ptr<const Template> Resources::templateFromJson(const Json& j, std::string_view path, std::string& error) {
+    std::string p(path);
+    AssetReader r(p);
+    std::string name = p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1);
+    const Json* n = AssetReader::member(j, "name");
+    if (!j.is_object()) r.fail("", "a template must be one object");
+    else if (n) r.string(*n, "/name", name);
+    if (r.failed()) {
+        error = r.error();
+        return nullptr;
+    }
+    auto t = std::make_shared<Template>();
+    t->path = p;
+    t->root = j;
+    t->name = std::move(name);
+    return t;
+}
+
 std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path, std::string* error) {
     auto it = templateCache_.find(path);
     if (it == templateCache_.end()) {
         Loaded<Template> loaded;
         if (auto j = loadJson(AssetKind::Template, path, &loaded.error)) {
-            std::string p(path);
-            AssetReader r(p);
-            std::string name = p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1);
-            const Json* n = AssetReader::member(*j, "name");
-            if (!j->is_object()) r.fail("", "a template must be one object");
-            else if (n) r.string(*n, "/name", name);
-            if (r.failed()) {
-                loaded.error = r.error();
-                log::error("resources: {}", loaded.error);
-            } else {
-                auto t = std::make_shared<Template>();
-                t->path = p;
-                t->root = *j;
-                t->name = std::move(name);
-                loaded.value = std::move(t);
-            }
+            loaded.value = templateFromJson(*j, path, loaded.error);
+            if (!loaded.value) log::error("resources: {}", loaded.error);
         }
         it = templateCache_.emplace(std::string(path), std::move(loaded)).first;
     }

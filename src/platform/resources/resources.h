@@ -43,6 +43,9 @@ public:
     // Null when missing, malformed or not one object with a string "name" (if it has one); `error`,
     // when given, receives why.
     std::shared_ptr<const Template> loadTemplate(std::string_view path, std::string* error = nullptr);
+    // The template a JSON document describes, at resource path `path`; null with `error` when the
+    // document is not one object or its "name" is not a string.
+    static std::shared_ptr<const Template> templateFromJson(const Json& j, std::string_view path, std::string& error);
     // JSON of any kind (scenes, clips, controllers, text resources); null when missing or malformed,
     // and then `error`, when given, says why.
     std::shared_ptr<const Json> loadJson(AssetKind kind, std::string_view path, std::string* error = nullptr);
