@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "core/asset_reader.h"
 #include "core/registry.h"
@@ -167,8 +168,11 @@ private:
                             const Header& h, GameObject* parent, int depth, int nesting) {
         const std::string& path = templateJson.get_ref<const std::string&>();
         if (nesting >= kMaxTemplateNesting) {
-            r.fail(AssetReader::at(at, "template"), "templates nested deeper than " + std::to_string(kMaxTemplateNesting) +
-                                                        " levels at \"" + path + "\"");
+            // A template that includes itself hits this on every branch; once tells the author.
+            if (!nestingReported_)
+                r.fail(AssetReader::at(at, "template"), "templates nested deeper than " + std::to_string(kMaxTemplateNesting) +
+                                                            " levels at \"" + path + "\"");
+            nestingReported_ = true;
             return nullptr;
         }
         std::string err;
@@ -234,11 +238,21 @@ private:
     bool useSceneRoots_ = false;
     int objects_ = 0;
     bool overBudget_ = false;
+    bool nestingReported_ = false;
     std::vector<PendingFields> pending_;
     std::vector<std::shared_ptr<const Template>> keepAlive_;  // nested templates whose JSON pending_ points into
 };
 
 namespace {
+
+// A template included many times repeats its problems; each is worth one line.
+void dropRepeats(BuildReport& report, size_t from) {
+    std::vector<std::string> kept(report.problems.begin(), report.problems.begin() + static_cast<long>(from));
+    std::set<std::string> seen;
+    for (size_t i = from; i < report.problems.size(); ++i)
+        if (seen.insert(report.problems[i]).second) kept.push_back(std::move(report.problems[i]));
+    report.problems = std::move(kept);
+}
 
 std::vector<GameObject*> buildSceneRoots(Engine& engine, const Json& sceneJson, const std::string& file,
                                          BuildReport& report) {
@@ -251,11 +265,13 @@ std::vector<GameObject*> buildSceneRoots(Engine& engine, const Json& sceneJson, 
     }
     r.object(sceneJson, "", {"objects"});
     if (!r.array(*objects, "/objects")) return roots;
+    size_t before = report.problems.size();
     TreeBuilder b(engine, file, report);
     b.useSceneRoots();
     for (size_t i = 0; i < objects->size(); ++i)
         if (GameObject* o = b.build((*objects)[i], AssetReader::at("/objects", i), nullptr, nullptr, 0, 0)) roots.push_back(o);
     b.applyFields(roots);
+    dropRepeats(report, before);
     return roots;
 }
 
@@ -265,10 +281,12 @@ bool isScene(const Json& sceneJson) { return sceneJson.is_object() && sceneJson.
 
 GameObject* instantiateTemplate(Engine& engine, const Template& t, Vec3 position, Quat rotation, GameObject* parent,
                                 BuildReport& report) {
+    size_t before = report.problems.size();
     TreeBuilder b(engine, t.path, report);
     GameObject* root = b.build(t.root, "", nullptr, nullptr, 0, 0);
+    if (root) b.applyFields({});
+    dropRepeats(report, before);
     if (!root) return nullptr;
-    b.applyFields({});
     root->setName(t.name + "(Clone)");
     Scene& scene = engine.scene();
     scene.attach(*root, parent);
