@@ -126,4 +126,23 @@ TEST(ProjectSettingsTest, NamesComeFromTheProjectFile) {
     EXPECT_THAT(s.tags, Contains("Untagged"));  // defaults stay where the file says nothing
 }
 
+TEST(ProjectSettingsTest, AMalformedPartIsReportedAtItsPointerAndKeepsItsDefault) {
+    auto j = engine::Json::parse(R"({"layers": ["Default", 4], "tags": "Plant", "sortingLayers": [],
+                                    "ignoredLayerPairs": [["Default"], ["Default", "Default"]], "colours": 1})");
+    engine::AssetReader unknownKey("project.json");
+    engine::ProjectSettings::fromJson(j, unknownKey);
+    EXPECT_EQ(unknownKey.error(), "project.json at /colours: unknown key \"colours\"");
+
+    j.erase("colours");
+    engine::AssetReader r("project.json");
+    engine::ProjectSettings s = engine::ProjectSettings::fromJson(j, r);
+    EXPECT_THAT(r.problems(), ::testing::ElementsAre("project.json at /layers/1: expected a string",
+                                                     "project.json at /tags: expected a list",
+                                                     "project.json at /sortingLayers: the list of names is empty",
+                                                     "project.json at /ignoredLayerPairs/0: expected a pair of layer names"));
+    EXPECT_THAT(s.layers, ::testing::ElementsAre("Default"));
+    EXPECT_THAT(s.tags, ::testing::ElementsAre("Untagged"));
+    EXPECT_EQ(s.ignoredLayerPairs.size(), 1u);
+}
+
 }  // namespace
