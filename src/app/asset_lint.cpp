@@ -2,12 +2,11 @@
 
 #include <set>
 
-#include "cards_sun/plant_info.h"
-
 #include "anim/animation.h"
 #include "anim/animator.h"
 #include "anim/clip.h"
 #include "anim/controller.h"
+#include "cards_sun/plant_info.h"
 #include "core/registry.h"
 #include "engine.h"
 #include "io/files.h"
@@ -65,7 +64,12 @@ public:
         }
         e_.scene().destroy(&holder);
         e_.scene().flushDestroyed();
-        return std::move(problems_);
+        // A JSON resource that does not parse is met by the walk and by its checker; one line each.
+        std::set<std::string> seen;
+        std::vector<std::string> out;
+        for (std::string& p : problems_)
+            if (seen.insert(p).second) out.push_back(std::move(p));
+        return out;
     }
 
 private:

@@ -127,9 +127,12 @@ TEST(AssetLint, ATruncatedPlantDataFileOrALayoutGoneMissingIsListed) {
     std::string plants = *engine::files::readAll(tree.root() / "Json/LevelData/PlantData.json");
     tree.write("Json/LevelData/PlantData.json", plants.substr(0, plants.size() / 2));
     fs::remove(tree.root() / "Prefabs/PlantingManagement/PlantingManagement_Three.json");
-    std::string all = joined(lint(tree.root()));
-    EXPECT_NE(all.find("PlantData.json:"), std::string::npos) << all;
-    EXPECT_NE(all.find("syntax error"), std::string::npos) << all;
+    std::vector<std::string> problems = lint(tree.root());
+    std::string all = joined(problems);
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](auto& p) { return p.find("PlantData.json:") != std::string::npos && p.find("syntax error") != std::string::npos; }),
+              1)
+        << all;
     EXPECT_NE(all.find("Prefabs/PlantingManagement/PlantingManagement_Three: missing template"), std::string::npos) << all;
 }
 
