@@ -184,6 +184,7 @@ TEST_F(Templates, MalformedValuesAreOneLineAtTheirPointerAndTheObjectIsSkipped) 
         {"Prefabs/Malformed/Overflow", false, "Malformed/Overflow.json:1:35: number overflow parsing '1e400'"},
         {"Prefabs/Malformed/Counts", true, "Prefabs/Malformed/Counts at /components/0/sortingOrder: field Sprite.sortingOrder: expected a whole number"},
         {"Prefabs/Malformed/Counts", true, "Prefabs/Malformed/Counts at /components/1/sortingOrder: field Sprite.sortingOrder: the number 4294967296 does not fit"},
+        {"Prefabs/Malformed/Counts", true, "Prefabs/Malformed/Counts at /components/3/imageType: field Image.imageType: expected a whole number from 0 to"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
