@@ -21,8 +21,15 @@ namespace {
 
 using namespace engine;
 
-void checkPlantData(Engine& e, const std::string&, std::vector<std::string>& problems) {
-    game::loadPlantData(e.resources(), problems);
+// Each record well-formed, and what the game builds from a record by name is there: the planting
+// preview's picture and, for a root plant, its template.
+void checkPlantData(Engine& e, const std::string& path, std::vector<std::string>& problems) {
+    for (const game::PlantInfo& p : game::loadPlantData(e.resources(), problems)) {
+        if (!e.resources().exists(AssetKind::Sprite, "Sprites/Plants/" + p.name))
+            problems.push_back(path + ": plant \"" + p.name + "\" has no picture \"Sprites/Plants/" + p.name + "\"");
+        if (p.root.empty() && !e.resources().exists(AssetKind::Template, "Prefabs/Plants/Root/" + p.name))
+            problems.push_back(path + ": root plant \"" + p.name + "\" has no template \"Prefabs/Plants/Root/" + p.name + "\"");
+    }
 }
 
 class Lint {
@@ -175,11 +182,24 @@ const std::vector<RequiredResource>& requiredResources() {
         {AssetKind::Scene, "Scenes/Menu", {}},
         {AssetKind::Scene, "Scenes/GameScene", {}},
         {AssetKind::Text, game::kPlantDataPath, checkPlantData},
-        // The planting layouts the level records name (LevelData::plantingManagementSuffix).
+        {AssetKind::Template, "Prefabs/Effects/Recover", {}},
+        {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
+        {AssetKind::Sound, "Sounds/UI/SeedAndShovelBank/plant", {}},
+        {AssetKind::Sound, "Sounds/UI/winMusic", {}},
+        {AssetKind::Sound, "Sounds/UI/loseMusic", {}},
+        {AssetKind::Sound, "Sounds/Background/Music_SelectCard", {}},
+        // What the level records name: planting layouts (LevelData::plantingManagementSuffix),
+        // backgrounds (mapSuffix) and fight music (backgroundSuffix).
         {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_One", {}},
         {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_Three", {}},
         {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_OriginalLawn", {}},
         {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_1", {}},
+        {AssetKind::Sprite, "Sprites/Background/Background_One", {}},
+        {AssetKind::Sprite, "Sprites/Background/Background_Three", {}},
+        {AssetKind::Sprite, "Sprites/Background/Background_Day", {}},
+        {AssetKind::Sound, "Sounds/Background/Music_Day", {}},
+        {AssetKind::Sound, "Sounds/Background/Music_mini", {}},
+        {AssetKind::Sound, "Sounds/Background/Music_Belt", {}},
     };
     return table;
 }

@@ -10,7 +10,8 @@
 //     {AssetKind::Text, "Json/LevelData/Levels", checkLevelRecords},
 //
 // A listed resource that is missing is a problem; otherwise its checker reads it as the game does
-// and appends a line per problem. Templates and scenes need no checker: every file under Prefabs/
+// and appends a line per problem (the plant data's checker also checks each plant's picture and
+// root template). Templates and scenes need no checker: every file under Prefabs/
 // and Scenes/ is built by the lint anyway.
 #pragma once
 

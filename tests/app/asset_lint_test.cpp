@@ -82,6 +82,8 @@ TEST(AssetLint, ReportsEachKindOfFault) {
         "Json/LevelData/PlantData at /info/3/needSun: expected a whole number from 0 to 100000, not -5",
         "Json/LevelData/PlantData at /info/4/root: no root plant named \"Nothing\"",
         "Json/LevelData/PlantData at /info/5/needSun: expected a whole number",
+        "Json/LevelData/PlantData: root plant \"WallNut\" has no template \"Prefabs/Plants/Root/WallNut\"",
+        "Json/LevelData/PlantData: plant \"WallNut\" has no picture \"Sprites/Plants/WallNut\"",
         "Scenes/Menu: missing scene, which the game loads by name",
         "Scenes/GameScene: missing scene, which the game loads by name",
         "Prefabs/PlantingManagement/PlantingManagement_OriginalLawn: missing template, which the game loads by name",
