@@ -49,7 +49,12 @@ public:
             r.fail(at, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
             return nullptr;
         }
-        if (const Json* t = AssetReader::member(node, "template")) return buildNested(r, *t, at, h, parent, depth, nesting);
+        if (const Json* t = AssetReader::member(node, "template")) {
+            for (const char* key : {"components", "children"})
+                if (AssetReader::member(node, key))
+                    r.fail(AssetReader::at(at, key), "a template's place takes only a header; this is left out");
+            return buildNested(r, *t, at, h, parent, depth, nesting);
+        }
         if (!takeFromBudget(r, at)) return nullptr;
 
         Scene& scene = engine_.scene();

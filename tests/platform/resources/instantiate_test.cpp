@@ -224,8 +224,11 @@ TEST_F(SceneFiles, AnObjectWithAMalformedHeaderIsSkippedWithItsChildrenAndTheSce
     ASSERT_TRUE(e.loadSceneNow("Malformed"));
     EXPECT_NE(scene().find("Kept"), nullptr);
     EXPECT_EQ(scene().find("Lost"), nullptr);
-    EXPECT_EQ(scene().roots().size(), 1u);
+    EXPECT_EQ(scene().roots().size(), 2u);
     EXPECT_TRUE(log.contains("Scenes/Malformed at /objects/0/name: expected a string"));
+    // Children under a template's place would be silently lost; they are reported.
+    EXPECT_EQ(scene().find("Ignored"), nullptr);
+    EXPECT_TRUE(log.contains("Scenes/Malformed at /objects/2/children: a template's place takes only a header"));
 }
 
 TEST_F(SceneFiles, ReferencesResolveFromTheSceneRootsAndNestedTemplatesBuild) {
