@@ -6,11 +6,14 @@
 #include "anim/animator.h"
 #include "anim/clip.h"
 #include "anim/controller.h"
+#include "cards_sun/plant_info.h"
 #include "core/registry.h"
 #include "engine.h"
+#include "io/files.h"
 #include "io/log.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
+#include "resources/sprite_meta.h"
 
 namespace app {
 
@@ -18,66 +21,114 @@ namespace {
 
 using namespace engine;
 
+// Each record well-formed, and what the game builds from a record by name is there: the planting
+// preview's picture and, for a root plant, its template.
+void checkPlantData(Engine& e, const std::string& path, std::vector<std::string>& problems) {
+    for (const game::PlantInfo& p : game::loadPlantData(e.resources(), problems)) {
+        if (!e.resources().exists(AssetKind::Sprite, "Sprites/Plants/" + p.name))
+            problems.push_back(path + ": plant \"" + p.name + "\" has no picture \"Sprites/Plants/" + p.name + "\"");
+        if (p.root.empty() && !e.resources().exists(AssetKind::Template, "Prefabs/Plants/Root/" + p.name))
+            problems.push_back(path + ": root plant \"" + p.name + "\" has no template \"Prefabs/Plants/Root/" + p.name + "\"");
+    }
+}
+
 class Lint {
 public:
     explicit Lint(Engine& e) : e_(e) {}
 
     std::vector<std::string> run() {
         Resources& res = e_.resources();
+        if (auto wrong = assetsRootProblem(res.root())) {
+            problems_.push_back(*wrong);
+            return std::move(problems_);
+        }
+        if (!files::exists(res.root() / "project.json")) problem("project.json", "missing; the default layers and tags are used");
+        for (const std::string& p : res.projectProblems()) problems_.push_back(p);
+
         // Built under an inactive holder, no creation hook of the game runs.
         GameObject& holder = e_.scene().createObject("Asset Lint");
         holder.setActive(false);
-        for (const std::string& path : res.list(AssetKind::Template)) {
-            if (!path.starts_with("Prefabs/")) continue;
-            lastBuildReport().problems.clear();
-            auto t = res.loadTemplate(path);
-            if (!t) {
-                problem(path, "cannot be loaded (see the log)");
-                continue;
-            }
-            GameObject* root = instantiateTemplate(e_, *t, {}, {}, &holder);
-            takeBuildProblems();
-            if (root) {
-                root->setName(t->name);  // report the template's own name, not the copy's
-                checkTree(*root, path);
-            }
+        for (const std::string& path : res.list(AssetKind::Template))
+            if (path.starts_with("Prefabs/")) lintTemplate(path, holder);
+        for (const std::string& path : res.list(AssetKind::Scene))
+            if (path.starts_with("Scenes/")) lintScene(path, holder);
+        for (const std::string& path : res.list(AssetKind::Controller)) lintController(path);
+        for (const std::string& path : res.list(AssetKind::Clip)) lintClip(path);
+        for (const std::string& path : res.list(AssetKind::Text)) {
+            std::string err;
+            if (path.starts_with("Json/") && res.locate(AssetKind::Text, path)->extension() == ".json" &&
+                !res.loadJson(AssetKind::Text, path, &err))
+                problems_.push_back(err);
         }
-        for (const std::string& path : res.list(AssetKind::Scene)) {
-            if (!path.starts_with("Scenes/")) continue;
-            lastBuildReport().problems.clear();
-            auto j = res.loadJson(AssetKind::Scene, path);
-            if (!j) {
-                problem(path, "cannot be loaded (see the log)");
-                continue;
-            }
-            GameObject& sceneHolder = e_.scene().createObject(path, &holder);
-            std::vector<GameObject*> roots = buildSceneUnder(e_, *j, path, sceneHolder);
-            takeBuildProblems();
-            for (GameObject* r : roots) checkTree(*r, path);
+        for (const std::string& path : res.list(AssetKind::Sprite)) {
+            SpriteMeta meta;
+            std::string err;
+            if (!loadSpriteMeta(spriteMetaFile(*res.locate(AssetKind::Sprite, path)), meta, err)) problems_.push_back(err);
         }
-        for (const std::string& path : res.list(AssetKind::Controller))
-            if (!e_.animation().controller(path)) problem(path, "controller cannot be used (see the log)");
-        for (const std::string& path : res.list(AssetKind::Clip)) {
-            auto clip = e_.animation().clip(path);
-            if (!clip) {
-                problem(path, "clip cannot be used (see the log)");
-                continue;
-            }
-            for (const Track& t : clip->tracks)
-                for (const std::string& pic : t.pictures)
-                    if (!pic.empty() && !res.exists(AssetKind::Sprite, pic)) problem(path, "no sprite \"" + pic + "\"");
+        for (const RequiredResource& r : requiredResources()) {
+            if (!res.exists(r.kind, r.path)) problem(r.path, std::string("missing ") + Resources::kindName(r.kind) + ", which the game loads by name");
+            else if (r.check) r.check(e_, r.path, problems_);
         }
         e_.scene().destroy(&holder);
         e_.scene().flushDestroyed();
-        return std::move(problems_);
+        // A JSON resource that does not parse is met by the walk and by its checker; one line each.
+        std::set<std::string> seen;
+        std::vector<std::string> out;
+        for (std::string& p : problems_)
+            if (seen.insert(p).second) out.push_back(std::move(p));
+        return out;
     }
 
 private:
     void problem(const std::string& where, const std::string& what) { problems_.push_back(where + ": " + what); }
 
-    void takeBuildProblems() {
-        for (auto& p : lastBuildReport().problems) problems_.push_back(p);
-        lastBuildReport().problems.clear();
+    void take(const BuildReport& report) { problems_.insert(problems_.end(), report.problems.begin(), report.problems.end()); }
+
+    void lintTemplate(const std::string& path, GameObject& holder) {
+        std::string err;
+        auto t = e_.resources().loadTemplate(path, &err);
+        if (!t) return problems_.push_back(err);
+        BuildReport report;
+        GameObject* root = instantiateTemplate(e_, *t, {}, {}, &holder, report);
+        take(report);
+        if (!root) return problem(path, "the template's root object cannot be built");
+        root->setName(t->name);  // report the template's own name, not the copy's
+        checkTree(*root, path);
+    }
+
+    void lintScene(const std::string& path, GameObject& holder) {
+        std::string err;
+        auto j = e_.resources().loadJson(AssetKind::Scene, path, &err);
+        if (!j) return problems_.push_back(err);
+        GameObject& sceneHolder = e_.scene().createObject(path, &holder);
+        BuildReport report;
+        std::vector<GameObject*> roots = buildSceneUnder(e_, *j, path, sceneHolder, report);
+        take(report);
+        for (GameObject* r : roots) checkTree(*r, path);
+    }
+
+    // The animation system logs why a clip or controller is unusable; the lint reads it again for the line.
+    void lintController(const std::string& path) {
+        if (e_.animation().controller(path)) return;
+        std::string err;
+        if (auto j = e_.resources().loadJson(AssetKind::Controller, path, &err)) {
+            std::string file = e_.resources().locate(AssetKind::Controller, path)->string();
+            parseController(*j, path, file, [this](const std::string& p) { return e_.animation().clip(p); }, err);
+        }
+        problems_.push_back(err);
+    }
+
+    void lintClip(const std::string& path) {
+        auto clip = e_.animation().clip(path);
+        if (!clip) {
+            std::string err;
+            if (auto j = e_.resources().loadJson(AssetKind::Clip, path, &err))
+                parseClip(*j, path, e_.resources().locate(AssetKind::Clip, path)->string(), e_.registry(), err);
+            return problems_.push_back(err);
+        }
+        for (const Track& t : clip->tracks)
+            for (const std::string& pic : t.pictures)
+                if (!pic.empty() && !e_.resources().exists(AssetKind::Sprite, pic)) problem(path, "no sprite \"" + pic + "\"");
     }
 
     void checkTree(GameObject& root, const std::string& file) {
@@ -124,6 +175,34 @@ private:
 };
 
 }  // namespace
+
+const std::vector<RequiredResource>& requiredResources() {
+    using engine::AssetKind;
+    static const std::vector<RequiredResource> table{
+        {AssetKind::Scene, "Scenes/Menu", {}},
+        {AssetKind::Scene, "Scenes/GameScene", {}},
+        {AssetKind::Text, game::kPlantDataPath, checkPlantData},
+        {AssetKind::Template, "Prefabs/Effects/Recover", {}},
+        {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
+        {AssetKind::Sound, "Sounds/UI/SeedAndShovelBank/plant", {}},
+        {AssetKind::Sound, "Sounds/UI/winMusic", {}},
+        {AssetKind::Sound, "Sounds/UI/loseMusic", {}},
+        {AssetKind::Sound, "Sounds/Background/Music_SelectCard", {}},
+        // What the level records name: planting layouts (LevelData::plantingManagementSuffix),
+        // backgrounds (mapSuffix) and fight music (backgroundSuffix).
+        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_One", {}},
+        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_Three", {}},
+        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_OriginalLawn", {}},
+        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_1", {}},
+        {AssetKind::Sprite, "Sprites/Background/Background_One", {}},
+        {AssetKind::Sprite, "Sprites/Background/Background_Three", {}},
+        {AssetKind::Sprite, "Sprites/Background/Background_Day", {}},
+        {AssetKind::Sound, "Sounds/Background/Music_Day", {}},
+        {AssetKind::Sound, "Sounds/Background/Music_mini", {}},
+        {AssetKind::Sound, "Sounds/Background/Music_Belt", {}},
+    };
+    return table;
+}
 
 std::vector<std::string> lintAssets(Engine& engine) { return Lint(engine).run(); }
 

@@ -85,6 +85,11 @@ int run(const Options& o) {
         std::printf("%zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");
         return problems.empty() ? 0 : 1;
     }
+    if (auto wrong = engine::assetsRootProblem(engine::defaultAssetsRoot())) {
+        bool fromEnv = std::getenv("ROOTSTOCK_ASSETS") && *std::getenv("ROOTSTOCK_ASSETS");
+        std::fprintf(stderr, "rootstock: %s%s\n", wrong->c_str(), fromEnv ? " (set by ROOTSTOCK_ASSETS)" : "");
+        return 2;
+    }
     bool headlessRun = o.headless || !o.script.empty() || !o.screenshot.empty();
     std::unique_ptr<engine::Backend> backend;
     engine::HeadlessBackend* headless = nullptr;

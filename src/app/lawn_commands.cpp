@@ -8,8 +8,10 @@
 
 #include "app/automation.h"
 #include "cards_sun/card.h"
+#include "cards_sun/plant_info.h"
 #include "core/scene.h"
 #include "engine.h"
+#include "io/log.h"
 #include "lawn/plant_grid.h"
 #include "lawn/planting_management.h"
 #include "lawn/scene_links.h"
@@ -63,13 +65,11 @@ bool refusedInCardPhase(ScriptRunner& r, const char* command, std::string& err) 
 }
 
 std::optional<game::PlantInfo> plantRecord(engine::Engine& e, const std::string& name) {
-    auto data = e.resources().loadJson(engine::AssetKind::Text, "Json/LevelData/PlantData");
-    if (!data || !data->contains("info") || !(*data)["info"].is_array()) return std::nullopt;
-    for (const engine::Json& j : (*data)["info"]) {
-        game::PlantInfo info;
-        std::string err;
-        if (engine::Codec<game::PlantInfo>::read(j, info, {}, err) && info.name == name) return info;
-    }
+    std::vector<std::string> problems;
+    std::vector<game::PlantInfo> plants = game::loadPlantData(e.resources(), problems);
+    for (const std::string& p : problems) engine::log::error("{}", p);
+    for (game::PlantInfo& info : plants)
+        if (info.name == name) return std::move(info);
     return std::nullopt;
 }
 

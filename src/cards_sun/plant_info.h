@@ -1,12 +1,21 @@
-// PlantInfo: the record a seed card is built from, one per plant of "Json/LevelData/PlantData".
-// `root` is "" for a root plant; for a head it names the default root planted with it on bare
-// ground. Records read from JSON take the keys "name", "cooling", "root", "needSun", "isPurple";
-// a missing key keeps its default.
+// PlantInfo: the record a seed card is built from, one per plant of "Json/LevelData/PlantData"
+// ({"info": [records]}). `root` is "" for a root plant; for a head it names the default root planted
+// with it on bare ground. A record takes the keys "name", "cooling", "root", "needSun", "isPurple";
+// a missing key keeps its default, except "name", which every record needs.
+//
+// The plant data is read through the checked reader: a malformed record is one problem line
+// "<file> at /info/<i>/...: <message>" and is left out; the other records are kept.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/asset_reader.h"
 #include "core/codec.h"
+
+namespace engine {
+class Resources;
+}
 
 namespace game {
 
@@ -18,20 +27,29 @@ struct PlantInfo {
     bool isPurple = false;
 };
 
+inline constexpr const char* kPlantDataPath = "Json/LevelData/PlantData";
+
+// One record at JSON pointer `at`; false (with the problem in the reader) when malformed.
+bool readPlantInfo(engine::AssetReader& r, const engine::Json& j, const std::string& at, PlantInfo& out);
+
+// Every well-formed record of the plant data. Besides each record's own checks, a second record of
+// a name and a head whose root names no root record are problems (the first record of a name wins).
+std::vector<PlantInfo> readPlantData(engine::AssetReader& r, const engine::Json& j);
+
+// Reads kPlantDataPath from the resources; each problem (a missing or malformed file included) is
+// appended to `problems`.
+std::vector<PlantInfo> loadPlantData(engine::Resources& resources, std::vector<std::string>& problems);
+
 }  // namespace game
 
 namespace engine {
 
 template <>
 struct Codec<game::PlantInfo> : CodecBase<game::PlantInfo> {
-    static bool read(const Json& j, game::PlantInfo& v, const ReadContext& ctx, std::string& err) {
-        if (!j.is_object()) return err = "expected a plant record", false;
+    static bool read(const Json& j, game::PlantInfo& v, const ReadContext&, std::string& err) {
+        AssetReader r("plant record");
         game::PlantInfo out;
-        if (j.contains("name") && !Codec<std::string>::read(j["name"], out.name, ctx, err)) return err = "name: " + err, false;
-        if (j.contains("cooling") && !Codec<float>::read(j["cooling"], out.cooling, ctx, err)) return err = "cooling: " + err, false;
-        if (j.contains("root") && !Codec<std::string>::read(j["root"], out.root, ctx, err)) return err = "root: " + err, false;
-        if (j.contains("needSun") && !Codec<int>::read(j["needSun"], out.needSun, ctx, err)) return err = "needSun: " + err, false;
-        if (j.contains("isPurple") && !Codec<bool>::read(j["isPurple"], out.isPurple, ctx, err)) return err = "isPurple: " + err, false;
+        if (!game::readPlantInfo(r, j, "", out)) return err = r.error(), false;
         v = std::move(out);
         return true;
     }

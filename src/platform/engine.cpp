@@ -51,7 +51,10 @@ bool Engine::loadSceneNow(const std::string& name) {
     }
     scene_->clear();
     sceneName_ = name;
-    return buildScene(*this, *j, "Scenes/" + name);
+    BuildReport report;
+    bool built = buildScene(*this, *j, "Scenes/" + name, report);
+    for (const std::string& p : report.problems) log::error("{}", p);
+    return built;
 }
 
 GameObject* Engine::instantiate(const std::string& templatePath, Vec3 position, Quat rotation, GameObject* parent) {
@@ -61,7 +64,10 @@ GameObject* Engine::instantiate(const std::string& templatePath, Vec3 position, 
 }
 
 GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent) {
-    return instantiateTemplate(*this, t, position, rotation, parent);
+    BuildReport report;
+    GameObject* o = instantiateTemplate(*this, t, position, rotation, parent, report);
+    for (const std::string& p : report.problems) log::error("{}", p);
+    return o;
 }
 
 void Engine::runFirstFrameHooks() {

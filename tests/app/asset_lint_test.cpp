@@ -3,14 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
 
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
 #include "engine.h"
+#include "io/files.h"
+#include "support/run_program.h"
 
 namespace {
 
-std::vector<std::string> lint(const std::filesystem::path& root) {
+namespace fs = std::filesystem;
+
+std::vector<std::string> lint(const fs::path& root) {
     engine::EngineOptions o;
     if (!root.empty()) o.assetsRoot = root;
     engine::Engine e(std::move(o));
@@ -25,6 +34,23 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
+// A folder under the system's temporary folder, removed with everything in it at the end of the test.
+class TempTree {
+public:
+    TempTree() : root_(fs::temp_directory_path() / ("rootstock-lint-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(root_);
+    }
+    ~TempTree() { fs::remove_all(root_); }
+    const fs::path& root() const { return root_; }
+    void write(const std::string& relative, const std::string& text) const {
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative) << text;
+    }
+
+private:
+    fs::path root_;
+};
+
 TEST(AssetLint, TheGamesAssetsAreClean) {
     std::vector<std::string> problems = lint({});
     EXPECT_TRUE(problems.empty()) << joined(problems);
@@ -34,22 +60,119 @@ TEST(AssetLint, ReportsEachKindOfFault) {
     std::vector<std::string> problems = lint(ROOTSTOCK_TEST_FIXTURES "/lint");
     std::string all = joined(problems);
     const char* expected[] = {
-        "Prefabs/Bad: Bad: component Sprite has no field \"colour\"",
-        "Prefabs/Bad: Bad: unknown component type \"Wobbler\"",
-        "Prefabs/Bad: Arm: unknown tag \"Hand\"",
-        "nothing at reference path \"Leg\"",
+        "Prefabs/Bad at /components/0/colour: component Sprite has no field \"colour\"",
+        "Prefabs/Bad at /components/1/type: unknown component type \"Wobbler\"",
+        "Prefabs/Bad at /children/0/tag: unknown tag \"Hand\"",
+        "Prefabs/Bad at /children/0/components/0/targetGraphic: field Button.targetGraphic: nothing at reference path \"Leg\"",
         "Prefabs/Bad: Bad: Sprite names a missing sprite \"Sprites/Nowhere\"",
         "Prefabs/Bad: Bad: clip \"Animations/Walk\" calls \"onTriggerStep\", which no component of the object has",
-        "Prefabs/Broken: cannot be loaded",
-        "Scenes/Level: Camera: unknown layer \"Water\"",
-        "no template \"Prefabs/Missing\"",
+        "Prefabs/Broken.json:2:21: syntax error",
+        "Prefabs/Deep.json:1:1417: nested deeper than 200 levels",
+        "Prefabs/NumberName at /name: expected a string",
+        "Prefabs/Overflow.json:1:35: number overflow parsing '1e400'",
+        "Prefabs/SelfTwice at /: the build stopped after 5000 objects",
+        "Scenes/Level at /objects/0/layer: unknown layer \"Water\"",
+        "Scenes/Level at /objects/2/template: no template \"Prefabs/Missing\"",
+        "Scenes/NamedByList at /objects/0/name: expected a string",
+        "Scenes/NamedByList at /objects/1/active: expected true or false",
         "Animations/Walk: no sprite \"Sprites/Blink\"",
+        "Sprites/Pinned.meta.json at /pivot: expected [x, y]",
+        "Json/LevelData/PlantData at /info/0/needSun: expected a whole number",
+        "Json/LevelData/PlantData at /info/2/name: a second plant named \"WallNut\"",
+        "Json/LevelData/PlantData at /info/3/needSun: expected a whole number from 0 to 100000, not -5",
+        "Json/LevelData/PlantData at /info/4/root: no root plant named \"Nothing\"",
+        "Json/LevelData/PlantData at /info/5/needSun: expected a whole number",
+        "Json/LevelData/PlantData: root plant \"WallNut\" has no template \"Prefabs/Plants/Root/WallNut\"",
+        "Json/LevelData/PlantData: plant \"WallNut\" has no picture \"Sprites/Plants/WallNut\"",
+        "Scenes/Menu: missing scene, which the game loads by name",
+        "Scenes/GameScene: missing scene, which the game loads by name",
+        "Prefabs/PlantingManagement/PlantingManagement_OriginalLawn: missing template, which the game loads by name",
     };
     for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\n" << all;
+    // Every listed resource is checked (the fixture has none of them but the plant data), each layout
+    // the levels name among them.
+    for (const app::RequiredResource& r : app::requiredResources())
+        if (r.path != "Json/LevelData/PlantData") {
+            EXPECT_NE(all.find(r.path + ": missing"), std::string::npos) << r.path;
+        }
     // The good template is quiet except for the events of its clip that nothing receives.
     for (auto& p : problems) {
         if (!p.starts_with("Prefabs/Good")) continue;
         EXPECT_NE(p.find("clip \"Animations/Walk\" calls"), std::string::npos) << p;
+    }
+    // A self-including template is reported once, not once per copy.
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(), [](auto& p) { return p.starts_with("Prefabs/SelfTwice"); }), 2);
+}
+
+TEST(AssetLint, AMissingOrEmptyAssetsFolderIsAProblem) {
+    TempTree tree;
+    tree.write("Picture.txt", "not a folder");
+    struct Case {
+        fs::path root;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {tree.root() / "Nowhere", "does not exist"},
+        {tree.root() / "Picture.txt", "is not a folder"},
+        {(fs::create_directory(tree.root() / "Empty"), tree.root() / "Empty"), "is empty"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems = lint(c.root);
+        ASSERT_EQ(problems.size(), 1u) << joined(problems);
+        EXPECT_EQ(problems[0], "the assets folder \"" + c.root.string() + "\" " + c.problem);
+    }
+}
+
+TEST(AssetLint, ATruncatedPlantDataFileOrALayoutGoneMissingIsListed) {
+    TempTree tree;
+    fs::copy(ROOTSTOCK_ASSETS_DIR, tree.root(), fs::copy_options::recursive);
+    std::string plants = *engine::files::readAll(tree.root() / "Json/LevelData/PlantData.json");
+    tree.write("Json/LevelData/PlantData.json", plants.substr(0, plants.size() / 2));
+    fs::remove(tree.root() / "Prefabs/PlantingManagement/PlantingManagement_Three.json");
+    std::vector<std::string> problems = lint(tree.root());
+    std::string all = joined(problems);
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](auto& p) { return p.find("PlantData.json:") != std::string::npos && p.find("syntax error") != std::string::npos; }),
+              1)
+        << all;
+    EXPECT_NE(all.find("Prefabs/PlantingManagement/PlantingManagement_Three: missing template"), std::string::npos) << all;
+}
+
+// Sets an environment variable for the programs a test starts, and restores it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(AssetLint, TheProgramListsEveryProblemOfAMalformedTreeAndExitsOne) {
+    ScopedEnv env("ROOTSTOCK_ASSETS", ROOTSTOCK_TEST_FIXTURES "/lint");
+    testsupport::ProgramRun run = testsupport::runRootstock("--lint", false);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Prefabs/NumberName at /name: expected a string"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Scenes/NamedByList at /objects/0/name"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" problems\n"), std::string::npos) << run.output;
+}
+
+TEST(AssetLint, TheGameRefusesToStartOnAnAssetsFolderThatIsNotOne) {
+    TempTree tree;
+    tree.write("file.json", "{}");
+    for (const fs::path& root : {tree.root() / "file.json", tree.root() / "gone"}) {
+        ScopedEnv env("ROOTSTOCK_ASSETS", root.string());
+        testsupport::ProgramRun run = testsupport::runRootstock("--headless --seconds 1", true);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_EQ(run.output.find("rootstock: the assets folder \"" + root.string() + "\""), 0u) << run.output;
+        EXPECT_NE(run.output.find("(set by ROOTSTOCK_ASSETS)\n"), std::string::npos) << run.output;
     }
 }
 

@@ -33,7 +33,9 @@ void loadGameSceneReordered(GameHarness& g, bool managerFirst) {
     auto& objects = j["objects"];
     if (managerFirst) std::rotate(objects.begin(), objects.end() - 1, objects.end());
     g.scene().clear();
-    ASSERT_TRUE(engine::buildScene(g.engine(), j, "Scenes/GameScene"));
+    engine::BuildReport report;
+    ASSERT_TRUE(engine::buildScene(g.engine(), j, "Scenes/GameScene", report));
+    EXPECT_TRUE(report.clean());
     g.frames(1);
 }
 

@@ -188,11 +188,22 @@ bool readEvent(AssetReader& r, const Json& j, const std::string& at, float lengt
     if (!r.string(*method, AssetReader::at(at, "method"), ev.method)) return false;
     if (ev.method.empty()) return r.fail(AssetReader::at(at, "method"), "the method name is empty");
     if (const Json* arg = AssetReader::member(j, "arg")) {
-        if (arg->is_boolean()) ev.arg = arg->get<bool>();
-        else if (arg->is_number_integer()) ev.arg = arg->get<int>();
-        else if (arg->is_number()) ev.arg = arg->get<float>();
-        else if (arg->is_string()) ev.arg = arg->get<std::string>();
-        else return r.fail(AssetReader::at(at, "arg"), "expected a number, a string or true/false");
+        std::string argAt = AssetReader::at(at, "arg");
+        if (arg->is_boolean()) {
+            ev.arg = arg->get<bool>();
+        } else if (arg->is_number_integer()) {
+            int n = 0;
+            if (!r.integer(*arg, argAt, n)) return false;
+            ev.arg = n;
+        } else if (arg->is_number()) {
+            float x = 0;
+            if (!r.number(*arg, argAt, x)) return false;
+            ev.arg = x;
+        } else if (arg->is_string()) {
+            ev.arg = arg->get<std::string>();
+        } else {
+            return r.fail(argAt, "expected a number, a string or true/false");
+        }
     }
     return true;
 }

@@ -29,10 +29,8 @@ Component* firstComponentMatching(GameObject* o, const std::function<bool(Compon
 bool readFloats(const Json& j, float* out, size_t n, size_t minN, std::string& err) {
     if (!j.is_array() || j.size() < minN || j.size() > n)
         return err = "expected a list of " + std::to_string(minN) + (minN == n ? "" : " to " + std::to_string(n)) + " numbers", false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return err = "expected numbers", false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!readFloat(j[i], out[i], err)) return err = "item " + std::to_string(i) + ": " + err, false;
     return true;
 }
 

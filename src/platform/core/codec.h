@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/asset_path.h"
+#include "core/asset_reader.h"
 #include "core/math.h"
 #include "core/object.h"
 
@@ -54,21 +55,13 @@ struct Codec<bool> : CodecBase<bool> {
 
 template <>
 struct Codec<int> : CodecBase<int> {
-    static bool read(const Json& j, int& v, const ReadContext&, std::string& err) {
-        if (!j.is_number_integer()) return err = "expected an integer", false;
-        v = j.get<int>();
-        return true;
-    }
+    static bool read(const Json& j, int& v, const ReadContext&, std::string& err) { return readInt(j, v, err); }
     static Json write(int v) { return v; }
 };
 
 template <>
 struct Codec<float> : CodecBase<float> {
-    static bool read(const Json& j, float& v, const ReadContext&, std::string& err) {
-        if (!j.is_number()) return err = "expected a number", false;
-        v = j.get<float>();
-        return true;
-    }
+    static bool read(const Json& j, float& v, const ReadContext&, std::string& err) { return readFloat(j, v, err); }
     static Json write(float v) { return v; }
 };
 
@@ -85,8 +78,9 @@ struct Codec<std::string> : CodecBase<std::string> {
 template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> : CodecBase<E> {
     static bool read(const Json& j, E& v, const ReadContext&, std::string& err) {
-        if (!j.is_number_integer()) return err = "expected an integer", false;
-        v = static_cast<E>(j.get<int>());
+        int n = 0;
+        if (!readInt(j, n, err)) return false;
+        v = static_cast<E>(n);
         return true;
     }
     static Json write(E v) { return static_cast<int>(v); }

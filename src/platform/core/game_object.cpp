@@ -134,7 +134,10 @@ Affine2 GameObject::worldAffine() const {
 }
 
 Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type) {
-    if (!type) type = engine().registry().find(typeid(*c));
+    if (!type) {
+        const Component& dynamic = *c;
+        type = engine().registry().find(typeid(dynamic));
+    }
     c->owner_ = this;
     c->type_ = type;
     c->bindHandle(scene_->handles());

@@ -61,18 +61,32 @@ std::unique_ptr<Component> Registry::create(std::string_view name) const {
     return t->create();
 }
 
-void readFields(Component& c, const Json& fields, const ReadContext& ctx, std::vector<std::string>& problems) {
+namespace {
+template <class Report>
+void readEachField(Component& c, const Json& fields, const ReadContext& ctx, Report report) {
+    if (!fields.is_object()) return report("", "expected an object");
     const TypeInfo* t = c.type();
     for (auto& [key, value] : fields.items()) {
         if (key == "type" || key == "enabled") continue;
         const FieldInfo* f = t ? t->findField(key) : nullptr;
         if (!f) {
-            problems.push_back("component " + c.typeName() + " has no field \"" + key + "\"");
+            report(key, "component " + c.typeName() + " has no field \"" + key + "\"");
             continue;
         }
         std::string err;
-        if (!f->read(c, value, ctx, err)) problems.push_back("field " + c.typeName() + "." + key + ": " + err);
+        if (!f->read(c, value, ctx, err)) report(key, "field " + c.typeName() + "." + key + ": " + err);
     }
+}
+}  // namespace
+
+void readFields(Component& c, const Json& fields, const ReadContext& ctx, std::vector<std::string>& problems) {
+    readEachField(c, fields, ctx, [&](const std::string&, std::string message) { problems.push_back(std::move(message)); });
+}
+
+void readFields(Component& c, const Json& fields, const ReadContext& ctx, AssetReader& reader, const std::string& at) {
+    readEachField(c, fields, ctx, [&](const std::string& key, const std::string& message) {
+        reader.fail(key.empty() ? at : AssetReader::at(at, key), message);
+    });
 }
 
 Json writeFields(const Component& c) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/asset_reader.h"
 #include "core/codec.h"
 #include "core/component.h"
 #include "core/method_arg.h"
@@ -144,6 +145,8 @@ private:
 // Applies a component's JSON object (keys are field names) through its description.
 // Unknown keys and unreadable values are reported in `problems` and skipped.
 void readFields(Component& c, const Json& fields, const ReadContext& ctx, std::vector<std::string>& problems);
+// The same, reporting each problem to the reader at the field's JSON pointer under `at`.
+void readFields(Component& c, const Json& fields, const ReadContext& ctx, AssetReader& reader, const std::string& at);
 Json writeFields(const Component& c);
 
 }  // namespace engine

@@ -2,36 +2,54 @@
 
 #include <algorithm>
 
-#include "io/log.h"
-
 namespace engine {
 
 namespace {
-std::vector<std::string> readNames(const Json& j, const char* key, std::vector<std::string> fallback) {
-    if (!j.contains(key)) return fallback;
-    std::vector<std::string> out;
-    if (j[key].is_array())
-        for (auto& v : j[key])
-            if (v.is_string()) out.push_back(v.get<std::string>());
-    if (out.empty()) {
-        log::error("project: \"{}\" must be a list of names", key);
-        return fallback;
+
+// A non-empty list of names; on a problem the fallback stays.
+void readNames(AssetReader& r, const Json& j, const char* key, std::vector<std::string>& names) {
+    const Json* list = AssetReader::member(j, key);
+    if (!list) return;
+    std::string at = AssetReader::at("", key);
+    if (!r.array(*list, at)) return;
+    if (list->empty()) {
+        r.fail(at, "the list of names is empty");
+        return;
     }
-    return out;
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list->size(); ++i) {
+        std::string name;
+        if (!r.string((*list)[i], AssetReader::at(at, i), name)) return;
+        out.push_back(std::move(name));
+    }
+    names = std::move(out);
 }
+
 }  // namespace
 
-ProjectSettings ProjectSettings::fromJson(const Json& j) {
+ProjectSettings ProjectSettings::fromJson(const Json& j, AssetReader& r) {
     ProjectSettings s;
-    if (!j.is_object()) return s;
-    s.layers = readNames(j, "layers", s.layers);
-    s.tags = readNames(j, "tags", s.tags);
-    s.sortingLayers = readNames(j, "sortingLayers", s.sortingLayers);
-    if (j.contains("ignoredLayerPairs") && j["ignoredLayerPairs"].is_array())
-        for (auto& p : j["ignoredLayerPairs"])
-            if (p.is_array() && p.size() == 2 && p[0].is_string() && p[1].is_string())
-                s.ignoredLayerPairs.emplace_back(p[0].get<std::string>(), p[1].get<std::string>());
-    if (s.layers.size() > 16) log::error("project: at most 16 physics layers are supported");
+    if (!r.object(j, "", {"layers", "tags", "sortingLayers", "ignoredLayerPairs"})) return s;
+    readNames(r, j, "layers", s.layers);
+    readNames(r, j, "tags", s.tags);
+    readNames(r, j, "sortingLayers", s.sortingLayers);
+    if (s.layers.size() > kMaxLayers) {
+        r.fail("/layers", "at most " + std::to_string(kMaxLayers) + " physics layers are supported");
+        s.layers.resize(kMaxLayers);
+    }
+    if (const Json* pairs = AssetReader::member(j, "ignoredLayerPairs"); pairs && r.array(*pairs, "/ignoredLayerPairs")) {
+        for (size_t i = 0; i < pairs->size(); ++i) {
+            const Json& p = (*pairs)[i];
+            std::string at = AssetReader::at("/ignoredLayerPairs", i);
+            std::string a, b;
+            if (!p.is_array() || p.size() != 2) {
+                r.fail(at, "expected a pair of layer names");
+                continue;
+            }
+            if (!r.string(p[0], AssetReader::at(at, 0), a) || !r.string(p[1], AssetReader::at(at, 1), b)) continue;
+            s.ignoredLayerPairs.emplace_back(std::move(a), std::move(b));
+        }
+    }
     return s;
 }
 

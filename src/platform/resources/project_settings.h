@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/asset_reader.h"
 #include "core/json.h"
 
 namespace engine {
@@ -16,8 +17,10 @@ struct ProjectSettings {
     std::vector<std::string> sortingLayers{"Default"};
     std::vector<std::pair<std::string, std::string>> ignoredLayerPairs;  // every other pair meets
 
-    // Reads the settings; problems are logged and leave defaults.
-    static ProjectSettings fromJson(const Json& j);
+    static constexpr size_t kMaxLayers = 16;  // physics layer masks are 16 bits
+
+    // Reads the settings; each problem goes to the reader and leaves that part at its default.
+    static ProjectSettings fromJson(const Json& j, AssetReader& r);
 
     int layerIndex(std::string_view name) const;  // -1 when unknown
     const std::string& layerName(int index) const;

@@ -31,6 +31,8 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
     const ProjectSettings& project() const { return project_; }
+    // What was wrong with project.json (already logged); empty when it was read cleanly.
+    const std::vector<std::string>& projectProblems() const { return projectProblems_; }
 
     // The file a resource path names, trying the kind's extensions in order.
     std::optional<std::filesystem::path> locate(AssetKind kind, std::string_view path) const;
@@ -38,12 +40,21 @@ public:
     static const std::vector<std::string>& extensions(AssetKind kind);
     static const char* kindName(AssetKind kind);
 
-    std::shared_ptr<const Template> loadTemplate(std::string_view path);
-    // JSON of any kind (scenes, clips, controllers, text resources); null when missing or malformed.
-    std::shared_ptr<const Json> loadJson(AssetKind kind, std::string_view path);
+    // Null when missing, malformed or not one object with a string "name" (if it has one); `error`,
+    // when given, receives why.
+    std::shared_ptr<const Template> loadTemplate(std::string_view path, std::string* error = nullptr);
+    // The template a JSON document describes, at resource path `path`; null with `error` when the
+    // document is not one object or its "name" is not a string.
+    static std::shared_ptr<const Template> templateFromJson(const Json& j, std::string_view path, std::string& error);
+    // JSON of any kind (scenes, clips, controllers, text resources); null when missing or malformed,
+    // and then `error`, when given, says why.
+    std::shared_ptr<const Json> loadJson(AssetKind kind, std::string_view path, std::string* error = nullptr);
     std::optional<std::string> loadText(std::string_view path);
 
-    // Parses JSON text; on failure fills `error` with "file:line:column: message".
+    // Deeper JSON is refused before parsing, so no reader of it recurses without bound.
+    static constexpr int kMaxJsonDepth = 200;
+
+    // Parses JSON text; on failure fills `error` with "file:line:column: message". Never throws.
     static std::optional<Json> parseJson(const std::string& text, const std::string& fileForMessages, std::string& error);
 
     // Every resource path of a kind present on disk (for the asset lint).
@@ -53,12 +64,23 @@ public:
 
 private:
     std::filesystem::path root_;
+    template <class T>
+    struct Loaded {
+        std::shared_ptr<const T> value;
+        std::string error;  // why value is null
+    };
+
     ProjectSettings project_;
-    std::map<std::pair<int, std::string>, std::shared_ptr<const Json>, std::less<>> jsonCache_;
-    std::map<std::string, std::shared_ptr<const Template>, std::less<>> templateCache_;
+    std::vector<std::string> projectProblems_;
+    std::map<std::pair<int, std::string>, Loaded<Json>, std::less<>> jsonCache_;
+    std::map<std::string, Loaded<Template>, std::less<>> templateCache_;
 };
 
 // The assets folder the program was built with, or $ROOTSTOCK_ASSETS when set.
 std::filesystem::path defaultAssetsRoot();
+
+// Why `root` cannot serve as the assets folder ("... does not exist", "... is not a folder",
+// "... is empty"), or nothing when it can.
+std::optional<std::string> assetsRootProblem(const std::filesystem::path& root);
 
 }  // namespace engine

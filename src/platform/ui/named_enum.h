@@ -13,8 +13,8 @@ namespace engine {
 template <class E, size_t N>
 bool readEnumName(const Json& j, E& v, const std::array<std::string_view, N>& names, std::string& err) {
     if (j.is_number_integer()) {
-        int i = j.get<int>();
-        if (i < 0 || i >= static_cast<int>(N)) return err = "value out of range", false;
+        int i = 0;
+        if (!readInt(j, i, err, 0, static_cast<int>(N) - 1)) return false;
         v = static_cast<E>(i);
         return true;
     }

@@ -35,9 +35,15 @@ void invokeUiCalls(const std::vector<UiCall>& calls, const MethodArg& fallbackAr
 bool Codec<MethodArg>::read(const Json& j, MethodArg& v, const ReadContext& ctx, std::string& err) {
     if (j.is_null()) v = std::monostate{};
     else if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer()) v = j.get<int>();
-    else if (j.is_number()) v = j.get<float>();
-    else if (j.is_string()) v = j.get<std::string>();
+    else if (j.is_number_integer()) {
+        int i = 0;
+        if (!readInt(j, i, err)) return false;
+        v = i;
+    } else if (j.is_number()) {
+        float x = 0;
+        if (!readFloat(j, x, err)) return false;
+        v = x;
+    } else if (j.is_string()) v = j.get<std::string>();
     else if (j.is_object()) {
         Ref<GameObject> ref;
         if (!Codec<Ref<GameObject>>::read(j, ref, ctx, err)) return false;

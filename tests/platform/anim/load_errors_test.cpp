@@ -31,6 +31,7 @@ TEST(AnimLoadErrors, MalformedFilesAreReportedWithFileAndPositionAndLeaveTheAnim
         {"Controllers/Broken/MissingClip", {"no clip \"Clips/Nope\"", "MissingClip.controller.json at /states/0/clip"}},
         {"Controllers/Broken/UnknownType", {"UnknownType.clip.json at /tracks/0/property: no component type \"NoSuchType\""}},
         {"Controllers/Broken/EventOutside", {"EventOutside.clip.json at /events/0/time: the event lies outside"}},
+        {"Controllers/Broken/HugeArg", {"HugeArg.clip.json at /events/0/arg: the number 99999999999 does not fit"}},
         {"Controllers/Nope", {"no controller \"Controllers/Nope\""}},
     };
     for (const auto& c : cases) {

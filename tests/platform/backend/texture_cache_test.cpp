@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"Sprites/Broken/NotAPicture", "NotAPicture.svg is not an SVG picture", false},
                     BadPicture{"Sprites/Broken/NoViewBox", "NoViewBox.svg has no viewBox", true},
                     BadPicture{"Sprites/Broken/BadViewBox", "BadViewBox.svg has a bad viewBox \"0 0 wide 20\"", true},
-                    BadPicture{"Sprites/Broken/BadPivot", "BadPivot.meta.json: \"pivot\" must be [x, y]", true},
+                    BadPicture{"Sprites/Broken/BadPivot", "BadPivot.meta.json at /pivot/1: expected a number", true},
                     BadPicture{"Sprites/Broken/BrokenMeta", "BrokenMeta.meta.json:1:", true}));
 
 TEST(TextureCache, AMissingPictureIsLoggedOnceAndLeavesTheRestDrawn) {

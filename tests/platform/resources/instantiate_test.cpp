@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "io/log.h"
+#include "resources/resources.h"
 #include "support/engine_test.h"
 #include "support/math_matchers.h"
 
@@ -144,10 +147,10 @@ TEST_F(Templates, MissingOrEndlesslyNestedTemplatesAreReportedAndTheRestBuilds) 
     GameObject* dangling = e.instantiate("Prefabs/Dangling");
     ASSERT_NE(dangling, nullptr);
     EXPECT_NE(dangling->find("Kept"), nullptr);
-    EXPECT_TRUE(log.contains("Prefabs/Dangling: no template \"Prefabs/Nowhere\""));
+    EXPECT_TRUE(log.contains("Prefabs/Dangling at /children/0/template: no template \"Prefabs/Nowhere\""));
 
     EXPECT_NE(e.instantiate("Prefabs/Recursive"), nullptr);
-    EXPECT_TRUE(log.contains("nested too deep"));
+    EXPECT_TRUE(log.contains("Prefabs/Recursive at /children/0/template: templates nested deeper than 16 levels"));
 
     EXPECT_EQ(e.instantiate("Prefabs/NotThere"), nullptr);
     EXPECT_TRUE(log.contains("Prefabs/NotThere"));
@@ -168,7 +171,65 @@ TEST_F(Templates, MalformedTemplateIsReportedWithLineAndColumnAndTheGameGoesOn) 
     EXPECT_NE(e.instantiate("Prefabs/Turret"), nullptr);
 }
 
+// Malformed templates go through the real loader: each is one line naming the file and the JSON
+// pointer, nothing throws, and what is well-formed still builds.
+TEST_F(Templates, MalformedValuesAreOneLineAtTheirPointerAndTheObjectIsSkipped) {
+    struct Case {
+        const char* path;
+        bool built;            // whether the template's root still builds
+        const char* problem;   // a line of the log
+    };
+    const Case cases[] = {
+        {"Prefabs/Malformed/NumberName", false, "Prefabs/Malformed/NumberName at /name: expected a string"},
+        {"Prefabs/Malformed/Overflow", false, "Malformed/Overflow.json:1:35: number overflow parsing '1e400'"},
+        {"Prefabs/Malformed/Counts", true, "Prefabs/Malformed/Counts at /components/0/sortingOrder: field Sprite.sortingOrder: expected a whole number"},
+        {"Prefabs/Malformed/Counts", true, "Prefabs/Malformed/Counts at /components/1/sortingOrder: field Sprite.sortingOrder: the number 4294967296 does not fit"},
+        {"Prefabs/Malformed/Counts", true, "Prefabs/Malformed/Counts at /components/3/imageType: field Image.imageType: expected a whole number from 0 to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::log::Capture log;
+        GameObject* o = e.instantiate(c.path);
+        EXPECT_EQ(o != nullptr, c.built);
+        EXPECT_TRUE(log.contains(c.problem)) << ::testing::PrintToString(log.lines());
+    }
+}
+
+TEST_F(Templates, ATemplateIncludingItselfTwiceIsCutAtTheObjectBudgetAndReportedOnce) {
+    auto t = e.resources().loadTemplate("Prefabs/Malformed/SelfTwice");
+    ASSERT_NE(t, nullptr);
+    engine::BuildReport report;
+    GameObject* root = engine::instantiateTemplate(e, *t, {}, {}, nullptr, report);
+    ASSERT_NE(root, nullptr);
+    size_t objects = 0;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        ++objects;
+        for (GameObject* c : o->children()) stack.push_back(c);
+    }
+    EXPECT_EQ(objects, static_cast<size_t>(engine::kMaxBuildObjects));
+    long budgetLines = std::count_if(report.problems.begin(), report.problems.end(),
+                                     [](const std::string& p) { return p.find("the build stopped after") != std::string::npos; });
+    EXPECT_EQ(budgetLines, 1);
+    // The nesting limit is never reached: the budget stops the doubling first.
+    EXPECT_LT(report.problems.size(), 20u) << ::testing::PrintToString(report.problems);
+}
+
 using SceneFiles = Templates;
+
+TEST_F(SceneFiles, AnObjectWithAMalformedHeaderIsSkippedWithItsChildrenAndTheSceneLoads) {
+    engine::log::Capture log;
+    ASSERT_TRUE(e.loadSceneNow("Malformed"));
+    EXPECT_NE(scene().find("Kept"), nullptr);
+    EXPECT_EQ(scene().find("Lost"), nullptr);
+    EXPECT_EQ(scene().roots().size(), 2u);
+    EXPECT_TRUE(log.contains("Scenes/Malformed at /objects/0/name: expected a string"));
+    // Children under a template's place would be silently lost; they are reported.
+    EXPECT_EQ(scene().find("Ignored"), nullptr);
+    EXPECT_TRUE(log.contains("Scenes/Malformed at /objects/2/children: a template's place takes only a header"));
+}
 
 TEST_F(SceneFiles, ReferencesResolveFromTheSceneRootsAndNestedTemplatesBuild) {
     ASSERT_TRUE(e.loadSceneNow("Arena"));

@@ -73,6 +73,38 @@ TEST(ResourceStore, ParseErrorsNameTheFileLineAndColumn) {
     EXPECT_EQ((*ok)["a"][0], 1);
 }
 
+TEST(ResourceStore, ParseRefusesWhatNoReaderCouldHoldWithoutThrowing) {
+    auto nested = [](int depth, const char* open, const char* close) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += open;
+        for (int i = 0; i < depth; ++i) s += close;
+        return s;
+    };
+    struct Case {
+        std::string text;
+        const char* error;  // the start of the message
+    };
+    const Case refused[] = {
+        {"{\"x\": [1,\n 1e400]}", "f.json:2:2: number overflow parsing '1e400'"},
+        {"[-1e999]", "f.json:1:2: number overflow"},
+        {nested(5000, "[", "]"), "f.json:1:201: nested deeper than 200 levels"},
+        {nested(200000, "{\"a\":", "}"), "f.json:1:1001: nested deeper than 200 levels"},
+        {"\xff", "f.json:1:1: syntax error"},
+    };
+    for (const Case& c : refused) {
+        std::string error;
+        EXPECT_FALSE(Resources::parseJson(c.text, "f.json", error)) << c.text.substr(0, 40);
+        EXPECT_TRUE(error.starts_with(c.error)) << error;
+    }
+    // Brackets inside strings and comments do not count as nesting.
+    std::string error;
+    std::string deepText = "{\"s\": \"" + nested(300, "[", "") + "\\\"\", /* " + nested(300, "{", "") + " */ \"n\": " +
+                           nested(199, "[", "]") + "}";
+    auto ok = Resources::parseJson(deepText, "f.json", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ((*ok)["s"].get<std::string>().size(), 301u);
+}
+
 TEST(ProjectSettingsTest, NamesComeFromTheProjectFile) {
     Resources store = fixtureStore();
     const engine::ProjectSettings& p = store.project();
@@ -85,11 +117,32 @@ TEST(ProjectSettingsTest, NamesComeFromTheProjectFile) {
     EXPECT_EQ(p.sortingLayerIndex("Default"), 1);
 
     auto j = engine::Json::parse(R"({"layers": ["Default", "UI", "Ground"], "ignoredLayerPairs": [["UI", "Ground"]]})");
-    engine::ProjectSettings s = engine::ProjectSettings::fromJson(j);
+    engine::AssetReader r("project.json");
+    engine::ProjectSettings s = engine::ProjectSettings::fromJson(j, r);
+    EXPECT_FALSE(r.failed()) << r.error();
     EXPECT_FALSE(s.layersMeet(1, 2));
     EXPECT_FALSE(s.layersMeet(2, 1));
     EXPECT_TRUE(s.layersMeet(0, 2));
     EXPECT_THAT(s.tags, Contains("Untagged"));  // defaults stay where the file says nothing
+}
+
+TEST(ProjectSettingsTest, AMalformedPartIsReportedAtItsPointerAndKeepsItsDefault) {
+    auto j = engine::Json::parse(R"({"layers": ["Default", 4], "tags": "Plant", "sortingLayers": [],
+                                    "ignoredLayerPairs": [["Default"], ["Default", "Default"]], "colours": 1})");
+    engine::AssetReader unknownKey("project.json");
+    engine::ProjectSettings::fromJson(j, unknownKey);
+    EXPECT_EQ(unknownKey.error(), "project.json at /colours: unknown key \"colours\"");
+
+    j.erase("colours");
+    engine::AssetReader r("project.json");
+    engine::ProjectSettings s = engine::ProjectSettings::fromJson(j, r);
+    EXPECT_THAT(r.problems(), ::testing::ElementsAre("project.json at /layers/1: expected a string",
+                                                     "project.json at /tags: expected a list",
+                                                     "project.json at /sortingLayers: the list of names is empty",
+                                                     "project.json at /ignoredLayerPairs/0: expected a pair of layer names"));
+    EXPECT_THAT(s.layers, ::testing::ElementsAre("Default"));
+    EXPECT_THAT(s.tags, ::testing::ElementsAre("Untagged"));
+    EXPECT_EQ(s.ignoredLayerPairs.size(), 1u);
 }
 
 }  // namespace

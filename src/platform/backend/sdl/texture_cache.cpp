@@ -11,6 +11,7 @@
 #include "io/files.h"
 #include "io/log.h"
 #include "resources/resources.h"
+#include "resources/sprite_meta.h"
 
 namespace engine {
 
@@ -202,22 +203,12 @@ TextureCache::Source TextureCache::load(const std::string& path) const {
     s.ok = true;
     s.pivotX = -s.minX / s.viewW;
     s.pivotY = -s.minY / s.viewH;
-    std::filesystem::path meta = *file;
-    meta.replace_extension(".meta.json");
-    if (auto text = files::readAll(meta)) {
-        std::string err;
-        auto j = Resources::parseJson(*text, meta.string(), err);
-        if (!j) {
-            log::error("sprites: {}", err);
-        } else if (j->is_object() && j->contains("pivot")) {
-            const Json& p = (*j)["pivot"];
-            if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
-                s.pivotX = (p[0].get<float>() - s.minX) / s.viewW;
-                s.pivotY = (p[1].get<float>() - s.minY) / s.viewH;
-            } else {
-                log::error("sprites: {}: \"pivot\" must be [x, y]", meta.string());
-            }
-        }
+    SpriteMeta meta;
+    std::string err;
+    if (!loadSpriteMeta(spriteMetaFile(*file), meta, err)) log::error("sprites: {}", err);
+    else if (meta.pivot) {
+        s.pivotX = (meta.pivot->x - s.minX) / s.viewW;
+        s.pivotY = (meta.pivot->y - s.minY) / s.viewH;
     }
     return s;
 }
