@@ -11,6 +11,7 @@
 #include "engine.h"
 #include "io/files.h"
 #include "io/log.h"
+#include "level_play/level_record.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "resources/sprite_meta.h"
@@ -178,29 +179,26 @@ private:
 
 const std::vector<RequiredResource>& requiredResources() {
     using engine::AssetKind;
-    static const std::vector<RequiredResource> table{
-        {AssetKind::Scene, "Scenes/Menu", {}},
-        {AssetKind::Scene, "Scenes/GameScene", {}},
-        {AssetKind::Text, game::kPlantDataPath, checkPlantData},
-        {AssetKind::Template, "Prefabs/Effects/Recover", {}},
-        {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
-        {AssetKind::Sound, "Sounds/UI/SeedAndShovelBank/plant", {}},
-        {AssetKind::Sound, "Sounds/UI/winMusic", {}},
-        {AssetKind::Sound, "Sounds/UI/loseMusic", {}},
-        {AssetKind::Sound, "Sounds/Background/Music_SelectCard", {}},
-        // What the level records name: planting layouts (LevelData::plantingManagementSuffix),
-        // backgrounds (mapSuffix) and fight music (backgroundSuffix).
-        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_One", {}},
-        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_Three", {}},
-        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_OriginalLawn", {}},
-        {AssetKind::Template, "Prefabs/PlantingManagement/PlantingManagement_1", {}},
-        {AssetKind::Sprite, "Sprites/Background/Background_One", {}},
-        {AssetKind::Sprite, "Sprites/Background/Background_Three", {}},
-        {AssetKind::Sprite, "Sprites/Background/Background_Day", {}},
-        {AssetKind::Sound, "Sounds/Background/Music_Day", {}},
-        {AssetKind::Sound, "Sounds/Background/Music_mini", {}},
-        {AssetKind::Sound, "Sounds/Background/Music_Belt", {}},
-    };
+    static const std::vector<RequiredResource> table = [] {
+        std::vector<RequiredResource> t{
+            {AssetKind::Scene, "Scenes/Menu", {}},
+            {AssetKind::Scene, "Scenes/GameScene", {}},
+            {AssetKind::Text, game::kPlantDataPath, checkPlantData},
+            {AssetKind::Template, "Prefabs/Effects/Recover", {}},
+            {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
+            {AssetKind::Sound, "Sounds/UI/SeedAndShovelBank/plant", {}},
+            {AssetKind::Sound, "Sounds/UI/winMusic", {}},
+            {AssetKind::Sound, "Sounds/UI/loseMusic", {}},
+            {AssetKind::Sound, "Sounds/Background/Music_SelectCard", {}},
+        };
+        // Each level's record, with the layout, background and music it names.
+        for (int level : game::playableLevels())
+            t.push_back({AssetKind::Text, game::levelRecordPath(level),
+                         [level](Engine& e, const std::string&, std::vector<std::string>& problems) {
+                             game::lintLevelRecord(e.resources(), level, problems);
+                         }});
+        return t;
+    }();
     return table;
 }
 

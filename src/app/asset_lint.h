@@ -7,11 +7,12 @@
 // Resources the game loads by name are listed in one table, requiredResources() in asset_lint.cpp:
 // a kind, a resource path and an optional checker. Adding one is one line there, e.g.
 //
-//     {AssetKind::Text, "Json/LevelData/Levels", checkLevelRecords},
+//     {AssetKind::Sound, "Sounds/UI/winMusic", {}},
 //
 // A listed resource that is missing is a problem; otherwise its checker reads it as the game does
 // and appends a line per problem (the plant data's checker also checks each plant's picture and
-// root template). Templates and scenes need no checker: every file under Prefabs/
+// root template; each level record's checker checks the layout, background and music it names).
+// Templates and scenes need no checker: every file under Prefabs/
 // and Scenes/ is built by the lint anyway.
 #pragma once
 

@@ -260,28 +260,30 @@ std::optional<LevelRecord> loadLevelRecord(engine::Resources& resources, int lev
     return readLevelRecordText(*text, recordFile(level), error);
 }
 
+void lintLevelRecord(engine::Resources& resources, int level, std::vector<std::string>& out) {
+    std::string error, file = recordFile(level);
+    std::optional<LevelRecord> r = loadLevelRecord(resources, level, error);
+    if (!r) {
+        out.push_back(error);
+        return;
+    }
+    const LevelData& d = r->data;
+    auto need = [&](engine::AssetKind kind, const char* key, const std::string& path) {
+        if (resources.exists(kind, path)) return true;
+        out.push_back(file + " at /" + key + ": no " + engine::Resources::kindName(kind) + " \"" + path + "\"");
+        return false;
+    };
+    need(engine::AssetKind::Sprite, "mapSuffix", "Sprites/Background/Background" + d.mapSuffix);
+    need(engine::AssetKind::Sound, "backgroundSuffix", "Sounds/Background/Music" + d.backgroundSuffix);
+    std::string layoutPath = "Prefabs/PlantingManagement/PlantingManagement" + d.plantingManagementSuffix;
+    if (!need(engine::AssetKind::Template, "plantingManagementSuffix", layoutPath)) return;
+    if (auto layout = resources.loadTemplate(layoutPath)) lintLayoutRows(*r, *layout, file, out);
+    else out.push_back(file + " at /plantingManagementSuffix: the layout \"" + layoutPath + "\" cannot be read");
+}
+
 std::vector<std::string> lintLevelRecords(engine::Resources& resources) {
     std::vector<std::string> out;
-    for (int level : playableLevels()) {
-        std::string error, file = recordFile(level);
-        std::optional<LevelRecord> r = loadLevelRecord(resources, level, error);
-        if (!r) {
-            out.push_back(error);
-            continue;
-        }
-        const LevelData& d = r->data;
-        auto need = [&](engine::AssetKind kind, const char* key, const std::string& path) {
-            if (resources.exists(kind, path)) return true;
-            out.push_back(file + " at /" + key + ": no " + engine::Resources::kindName(kind) + " \"" + path + "\"");
-            return false;
-        };
-        need(engine::AssetKind::Sprite, "mapSuffix", "Sprites/Background/Background" + d.mapSuffix);
-        need(engine::AssetKind::Sound, "backgroundSuffix", "Sounds/Background/Music" + d.backgroundSuffix);
-        std::string layoutPath = "Prefabs/PlantingManagement/PlantingManagement" + d.plantingManagementSuffix;
-        if (!need(engine::AssetKind::Template, "plantingManagementSuffix", layoutPath)) continue;
-        if (auto layout = resources.loadTemplate(layoutPath)) lintLayoutRows(*r, *layout, file, out);
-        else out.push_back(file + " at /plantingManagementSuffix: the layout \"" + layoutPath + "\" cannot be read");
-    }
+    for (int level : playableLevels()) lintLevelRecord(resources, level, out);
     return out;
 }
 

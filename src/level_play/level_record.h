@@ -48,6 +48,8 @@ std::optional<LevelRecord> readLevelRecordText(const std::string& text, const st
 // Loads the record of `level` from the resources.
 std::optional<LevelRecord> loadLevelRecord(engine::Resources& resources, int level, std::string& error);
 
+// Appends one line per problem of the record of `level` (see the guarantees above).
+void lintLevelRecord(engine::Resources& resources, int level, std::vector<std::string>& out);
 // Every problem of the level records, one line each; empty when they are sound.
 std::vector<std::string> lintLevelRecords(engine::Resources& resources);
 

@@ -14,6 +14,7 @@
 #include "engine.h"
 #include "io/files.h"
 #include "support/run_program.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -34,22 +35,6 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-// A folder under the system's temporary folder, removed with everything in it at the end of the test.
-class TempTree {
-public:
-    TempTree() : root_(fs::temp_directory_path() / ("rootstock-lint-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(root_);
-    }
-    ~TempTree() { fs::remove_all(root_); }
-    const fs::path& root() const { return root_; }
-    void write(const std::string& relative, const std::string& text) const {
-        fs::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative) << text;
-    }
-
-private:
-    fs::path root_;
-};
 
 TEST(AssetLint, TheGamesAssetsAreClean) {
     std::vector<std::string> problems = lint({});
@@ -86,11 +71,11 @@ TEST(AssetLint, ReportsEachKindOfFault) {
         "Json/LevelData/PlantData: plant \"WallNut\" has no picture \"Sprites/Plants/WallNut\"",
         "Scenes/Menu: missing scene, which the game loads by name",
         "Scenes/GameScene: missing scene, which the game loads by name",
-        "Prefabs/PlantingManagement/PlantingManagement_OriginalLawn: missing template, which the game loads by name",
+        "Json/LevelData/Levels/Level2: missing text, which the game loads by name",
     };
     for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\n" << all;
-    // Every listed resource is checked (the fixture has none of them but the plant data), each layout
-    // the levels name among them.
+    // Every listed resource is checked (the fixture has none of them but the plant data), each
+    // level's record among them.
     for (const app::RequiredResource& r : app::requiredResources())
         if (r.path != "Json/LevelData/PlantData") {
             EXPECT_NE(all.find(r.path + ": missing"), std::string::npos) << r.path;
@@ -105,16 +90,16 @@ TEST(AssetLint, ReportsEachKindOfFault) {
 }
 
 TEST(AssetLint, AMissingOrEmptyAssetsFolderIsAProblem) {
-    TempTree tree;
+    testsupport::ScratchDir tree("rootstock-lint");
     tree.write("Picture.txt", "not a folder");
     struct Case {
         fs::path root;
         const char* problem;
     };
     const Case cases[] = {
-        {tree.root() / "Nowhere", "does not exist"},
-        {tree.root() / "Picture.txt", "is not a folder"},
-        {(fs::create_directory(tree.root() / "Empty"), tree.root() / "Empty"), "is empty"},
+        {tree.path() / "Nowhere", "does not exist"},
+        {tree.path() / "Picture.txt", "is not a folder"},
+        {(fs::create_directory(tree.path() / "Empty"), tree.path() / "Empty"), "is empty"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems = lint(c.root);
@@ -123,40 +108,30 @@ TEST(AssetLint, AMissingOrEmptyAssetsFolderIsAProblem) {
     }
 }
 
-TEST(AssetLint, ATruncatedPlantDataFileOrALayoutGoneMissingIsListed) {
-    TempTree tree;
-    fs::copy(ROOTSTOCK_ASSETS_DIR, tree.root(), fs::copy_options::recursive);
-    std::string plants = *engine::files::readAll(tree.root() / "Json/LevelData/PlantData.json");
+TEST(AssetLint, ATruncatedPlantDataFileALayoutGoneMissingOrABadLevelRecordIsListed) {
+    testsupport::ScratchDir tree("rootstock-lint");
+    fs::copy(ROOTSTOCK_ASSETS_DIR, tree.path(), fs::copy_options::recursive);
+    std::string plants = *engine::files::readAll(tree.path() / "Json/LevelData/PlantData.json");
     tree.write("Json/LevelData/PlantData.json", plants.substr(0, plants.size() / 2));
-    fs::remove(tree.root() / "Prefabs/PlantingManagement/PlantingManagement_Three.json");
-    std::vector<std::string> problems = lint(tree.root());
+    fs::remove(tree.path() / "Prefabs/PlantingManagement/PlantingManagement_Three.json");
+    std::string level3 = *engine::files::readAll(tree.path() / "Json/LevelData/Levels/Level3.json");
+    level3.replace(level3.find("\"_Day\""), 6, "\"_Dusk\"");  // the background it names
+    tree.write("Json/LevelData/Levels/Level3.json", level3);
+    std::vector<std::string> problems = lint(tree.path());
     std::string all = joined(problems);
     EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
                             [](auto& p) { return p.find("PlantData.json:") != std::string::npos && p.find("syntax error") != std::string::npos; }),
               1)
         << all;
-    EXPECT_NE(all.find("Prefabs/PlantingManagement/PlantingManagement_Three: missing template"), std::string::npos) << all;
+    EXPECT_NE(all.find("Level1.json at /plantingManagementSuffix: no template \"Prefabs/PlantingManagement/PlantingManagement_Three\""),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("Level3.json at /mapSuffix: no sprite \"Sprites/Background/Background_Dusk\""), std::string::npos) << all;
 }
 
-// Sets an environment variable for the programs a test starts, and restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(AssetLint, TheProgramListsEveryProblemOfAMalformedTreeAndExitsOne) {
-    ScopedEnv env("ROOTSTOCK_ASSETS", ROOTSTOCK_TEST_FIXTURES "/lint");
+    testsupport::ScopedEnv env("ROOTSTOCK_ASSETS", ROOTSTOCK_TEST_FIXTURES "/lint");
     testsupport::ProgramRun run = testsupport::runRootstock("--lint", false);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("Prefabs/NumberName at /name: expected a string"), std::string::npos) << run.output;
@@ -165,10 +140,10 @@ TEST(AssetLint, TheProgramListsEveryProblemOfAMalformedTreeAndExitsOne) {
 }
 
 TEST(AssetLint, TheGameRefusesToStartOnAnAssetsFolderThatIsNotOne) {
-    TempTree tree;
+    testsupport::ScratchDir tree("rootstock-lint");
     tree.write("file.json", "{}");
-    for (const fs::path& root : {tree.root() / "file.json", tree.root() / "gone"}) {
-        ScopedEnv env("ROOTSTOCK_ASSETS", root.string());
+    for (const fs::path& root : {tree.path() / "file.json", tree.path() / "gone"}) {
+        testsupport::ScopedEnv env("ROOTSTOCK_ASSETS", root.c_str());
         testsupport::ProgramRun run = testsupport::runRootstock("--headless --seconds 1", true);
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_EQ(run.output.find("rootstock: the assets folder \"" + root.string() + "\""), 0u) << run.output;

@@ -19,6 +19,7 @@
 #include "io/files.h"
 #include "render/camera.h"
 #include "support/run_program.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -130,24 +131,12 @@ TEST(Automation, TheParserKeepsCommandsWithTheirLinesAndTakesPlainDecimals) {
     EXPECT_FALSE(app::parseScript("wait +\n", app::engineCommandSyntax()).ok());
 }
 
-// A folder for what a test writes, removed afterwards.
-struct TempFolder {
-    std::filesystem::path dir;
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rootstock-automation-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
 
 TEST(Automation, DumpsAndScreenshotsGoOnlyToRegularFiles) {
-    TempFolder tmp;
-    auto kept = tmp.dir / "kept.json";
+    testsupport::ScratchDir tmp("rootstock-automation");
+    auto kept = tmp.path() / "kept.json";
     ASSERT_TRUE(files::writeAtomic(kept, "old"));
-    auto fifo = tmp.dir / "pipe", link = tmp.dir / "link", device = tmp.dir / "null";
+    auto fifo = tmp.path() / "pipe", link = tmp.path() / "link", device = tmp.path() / "null";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     std::filesystem::create_symlink(kept, link);
     bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // needs root
@@ -165,13 +154,13 @@ TEST(Automation, DumpsAndScreenshotsGoOnlyToRegularFiles) {
     }
     EXPECT_EQ(files::readAll(kept), "old");
     Game g;
-    ASSERT_TRUE(g.runner->run("dump " + kept.string() + "\nscreenshot " + (tmp.dir / "new.png").string() + "\n"))
+    ASSERT_TRUE(g.runner->run("dump " + kept.string() + "\nscreenshot " + (tmp.path() / "new.png").string() + "\n"))
         << g.runner->error();
     EXPECT_NE(files::readAll(kept), "old") << "a regular file is replaced";
-    auto png = files::readAll(tmp.dir / "new.png");
+    auto png = files::readAll(tmp.path() / "new.png");
     ASSERT_TRUE(png);
     EXPECT_EQ(png->substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.dir), {}), haveDevice ? 5 : 4)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), haveDevice ? 5 : 4)
         << "no temporary file is left";
 }
 
@@ -207,13 +196,13 @@ TEST(Automation, ALongRunKeepsTheSoundRecordsBounded) {
 
 TEST(Automation, DumpListsActiveObjectsWithTheirFields) {
     Game g;
-    auto file = std::filesystem::temp_directory_path() / "rootstock_dump_test.json";
+    testsupport::ScratchDir tmp("rootstock-automation");
+    auto file = tmp / "dump.json";
     g.engine->scene().find("Wall")->setActive(false);
     ASSERT_TRUE(g.runner->run("wait 0.5\ndump " + file.string() + "\n")) << g.runner->error();
     auto text = files::readAll(file);
     ASSERT_TRUE(text);
     Json j = Json::parse(*text);
-    std::filesystem::remove(file);
     EXPECT_NEAR(j["time"].get<double>(), 0.5, 1e-4);
     EXPECT_EQ(j["timeScale"], 1.0);
     bool sawRunner = false;
@@ -243,10 +232,9 @@ TEST(Automation, SameSeedAndScriptGiveTheSameState) {
 }
 
 TEST(Automation, TheProgramExitsNonZeroOnABadScript) {
-    auto script = std::filesystem::temp_directory_path() / "rootstock_bad_script.txt";
-    std::ofstream(script) << "wait 0.1\nteleport\n";
+    testsupport::ScratchDir tmp("rootstock-automation");
+    auto script = tmp.write("bad_script.txt", "wait 0.1\nteleport\n");
     auto run = testsupport::runRootstock("--headless --scene Smoke --script " + script.string(), true);
-    std::filesystem::remove(script);
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.output.find("unknown command \"teleport\""), std::string::npos) << run.output;
 }

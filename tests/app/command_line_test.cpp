@@ -7,31 +7,10 @@
 #include <string>
 
 #include "support/run_program.h"
+#include "support/scratch.h"
 
 namespace {
 
-// Sets environment variables for the life of the object, restoring them afterwards.
-class Environment {
-public:
-    void set(const char* name, const char* value) {
-        remember(name);
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~Environment() {
-        for (auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
-        }
-    }
-
-private:
-    void remember(const char* name) {
-        const char* v = std::getenv(name);
-        saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
-    }
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 TEST(CommandLine, BadValuesAreRefusedWithAMessage) {
     struct Case {
@@ -64,7 +43,7 @@ TEST(CommandLine, ARunWithoutAScriptEndsWithOneLine) {
 }
 
 TEST(CommandLine, TheWindowStopsAfterSeconds) {
-    Environment env;
+    testsupport::ScopedEnv env;
     env.set("SDL_VIDEODRIVER", "dummy");  // a window that needs no display
     env.set("SDL_AUDIODRIVER", "dummy");
     auto run = testsupport::runRootstock("--scene Smoke --seconds 0.25", false);
@@ -73,7 +52,7 @@ TEST(CommandLine, TheWindowStopsAfterSeconds) {
 }
 
 TEST(CommandLine, AStartWithoutADisplayStopsAtOnceNamingHeadless) {
-    Environment env;
+    testsupport::ScopedEnv env;
     env.set("SDL_VIDEODRIVER", nullptr);
     env.set("SDL_AUDIODRIVER", nullptr);
     env.set("DISPLAY", "");

@@ -15,6 +15,7 @@
 #include "level_play/difficulty.h"
 #include "support/game_harness.h"
 #include "support/run_program.h"
+#include "support/scratch.h"
 #include "ui/text.h"
 
 namespace {
@@ -126,10 +127,9 @@ TEST(GameCommands, UntilStopsAtTheEndingAndTheResultLineNamesIt) {
 }
 
 TEST(GameCommands, TheProgramPrintsOneResultLineForAScriptRun) {
-    auto script = std::filesystem::temp_directory_path() / "rootstock_level_script.txt";
-    std::ofstream(script) << "level 0\nuntil fight\nwait 1\n";
+    testsupport::ScratchDir tmp("rootstock-game-commands");
+    auto script = tmp.write("level_script.txt", "level 0\nuntil fight\nwait 1\n");
     auto run = testsupport::runRootstock("--headless --script " + script.string(), false);
-    std::filesystem::remove(script);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.output, testing::MatchesRegex("result: running, game time: [0-9]+\\.[0-9]{3}\n")) << run.output;
 }
@@ -155,10 +155,9 @@ TEST(GameCommands, NothingIsPlantedInTheCardPhase) {
     ASSERT_TRUE(r.runner->run("level 0\nsun 500\nuntil fight\ncard PeaRoot\ncell 2 4\n")) << r.runner->error();
     EXPECT_LT(game::SunNumber::nowSun, 500);
 
-    auto script = std::filesystem::temp_directory_path() / "rootstock_card_phase_script.txt";
-    std::ofstream(script) << "level 0\ncard PeaRoot\n";
+    testsupport::ScratchDir tmp("rootstock-game-commands");
+    auto script = tmp.write("card_phase_script.txt", "level 0\ncard PeaRoot\n");
     auto run = testsupport::runRootstock("--headless --script " + script.string(), true);
-    std::filesystem::remove(script);
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.output.find("card: the fight has not begun"), std::string::npos) << run.output;
 }

@@ -20,6 +20,7 @@
 #include "level_play/level_record.h"
 #include "resources/resources.h"
 #include "support/game_harness.h"
+#include "support/scratch.h"
 #include "ui/text.h"
 
 namespace {
@@ -135,23 +136,9 @@ TEST(LevelRecordReader, DamagedTextIsReadOrRefusedWithoutThrowing) {
 // The shipped assets as links, with some records replaced or removed.
 class AssetsCopy {
 public:
-    AssetsCopy() : root_(fs::temp_directory_path() / ("rootstock-levels-" + std::to_string(::getpid()) + "-" +
-                                                    std::to_string(counter_++))) {
-        fs::remove_all(root_);
-        fs::path from = engine::defaultAssetsRoot();
-        for (auto& entry : fs::recursive_directory_iterator(from)) {
-            if (!entry.is_regular_file()) continue;
-            fs::path to = root_ / fs::relative(entry.path(), from);
-            fs::create_directories(to.parent_path());
-            fs::create_symlink(fs::absolute(entry.path()), to);
-        }
-    }
-    ~AssetsCopy() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    const fs::path& root() const { return root_; }
-    fs::path record(int level) const { return root_ / (game::levelRecordPath(level) + ".json"); }
+    AssetsCopy() { dir_.linkAll(engine::defaultAssetsRoot()); }
+    const fs::path& root() const { return dir_.path(); }
+    fs::path record(int level) const { return dir_ / (game::levelRecordPath(level) + ".json"); }
     void remove(int level) const { fs::remove(record(level)); }
     // Rewrites a level's record with some fields changed.
     void change(int level, const engine::Json& fields) const {
@@ -163,8 +150,7 @@ public:
     }
 
 private:
-    static inline int counter_ = 0;
-    fs::path root_;
+    testsupport::ScratchDir dir_{"rootstock-levels"};
 };
 
 TEST(LevelRecordLint, TheShippedRecordsAreSound) {

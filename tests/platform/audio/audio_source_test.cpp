@@ -14,6 +14,7 @@
 #include "backend/headless/headless_backend.h"
 #include "engine.h"
 #include "io/log.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -55,27 +56,11 @@ std::string wav(double seconds, uint32_t rate = 8000, uint16_t channels = 1, boo
     return file + body;
 }
 
-class TempAssets {
+// An assets folder of the test's own, with its "Sounds" folder.
+class TempAssets : public testsupport::ScratchDir {
 public:
-    TempAssets() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("rootstock-audio-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "Sounds");
-    }
-    ~TempAssets() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    const fs::path& root() const { return root_; }
-    fs::path write(const std::string& relative, const std::string& bytes) const {
-        fs::path p = root_ / relative;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-
-private:
-    fs::path root_;
+    TempAssets() : ScratchDir("rootstock-audio") { std::filesystem::create_directories(path() / "Sounds"); }
+    const std::filesystem::path& root() const { return path(); }
 };
 
 struct AudioScene {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "io/log.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -27,20 +28,13 @@ using engine::files::writeAtomic;
 // A fresh empty folder per test, removed afterwards.
 class Files : public ::testing::Test {
 protected:
-    Files() {
-        std::string pattern = (fs::temp_directory_path() / "rootstock-files-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-    }
-    ~Files() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::vector<std::string> listing() const {
         std::vector<std::string> names;
         for (auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
         return names;
     }
-    fs::path dir;
+    testsupport::ScratchDir scratch{"rootstock-files"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(Files, AtomicWriteReplacesTheWholeContentAndLeavesNoTemporaryFile) {
@@ -109,13 +103,12 @@ TEST_F(Files, ReadingAMissingFileOrAFolderGivesNothing) {
 }
 
 TEST_F(Files, DataFolderHonoursTheEnvironmentAndIsCreated) {
-    const char* old = std::getenv("ROOTSTOCK_DATA_DIR");
-    std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
     fs::path wanted = dir / "user" / "data";
-    setenv("ROOTSTOCK_DATA_DIR", wanted.c_str(), 1);
-    fs::path got = engine::files::dataFolder();
-    if (saved) setenv("ROOTSTOCK_DATA_DIR", saved->c_str(), 1);
-    else unsetenv("ROOTSTOCK_DATA_DIR");
+    fs::path got;
+    {
+        testsupport::ScopedEnv env("ROOTSTOCK_DATA_DIR", wanted.c_str());
+        got = engine::files::dataFolder();
+    }
     EXPECT_EQ(got, wanted);
     EXPECT_TRUE(fs::is_directory(wanted));
 }
