@@ -3,7 +3,9 @@
 #include "cards_sun/sun_number.h"
 #include "core/registry.h"
 #include "level_play/bg_music_control.h"
+#include "level_play/caption.h"
 #include "level_play/caution.h"
+#include "level_play/decreasing_slider.h"
 #include "level_play/end_menu.h"
 #include "level_play/game_management.h"
 #include "level_play/lawn_mower.h"
@@ -24,6 +26,8 @@ void registerLevelPlay(engine::Registry& r) {
     r.add<UIManagement>("UIManagement");
     r.add<BGMusicControl>("BGMusicControl");
     r.add<LawnMower>("LawnMower");
+    r.add<Caption>("Caption");
+    r.add<DecreasingSlider>("DecreasingSlider");
     r.add<LevelLauncher>("LevelLauncher");
     // FIXME: moves to the cards-and-sun registration when that subsystem has one.
     r.add<SunNumber>("SunNumber");
