@@ -16,6 +16,7 @@
 #include "level_play/game_management.h"
 #include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
+#include "zombies/zombie.h"
 
 namespace app {
 
@@ -25,6 +26,8 @@ using Args = std::vector<std::string>;
 using game::GameManagement;
 
 enum class Outcome { Running, Win, Loss };
+
+constexpr float kSpawnX = 6;  // where zombies enter, right of the lawn
 
 const char* outcomeName(Outcome o) {
     switch (o) {
@@ -101,6 +104,35 @@ bool checkUntil(const Args& a, std::string& err) {
         return err = "until: unknown state \"" + printable(a[0]) + "\" (fight, win or loss)", false;
     double timeout;
     return a.size() == 1 || parseSeconds(a[1], "until", timeout, err);
+}
+
+bool checkSpawn(const Args& a, std::string& err) {
+    int row;
+    if (a.size() != 2) return err = "usage: spawn TEMPLATE ROW", false;
+    if (!parseInt(a[1], row) || row < 0) return err = "spawn: not a row number: " + printable(a[1]), false;
+    return true;
+}
+
+// A zombie of Prefabs/Zombies/TEMPLATE enters row ROW now, as the wave controller sends one in.
+bool spawnCommand(ScriptRunner& r, const Args& a, std::string& err) {
+    int row = 0;
+    parseInt(a[1], row);
+    if (!gameManager(r.engine())) return err = "spawn: no level is running", false;
+    const std::vector<float>& heights = GameManagement::levelData.zombieInitPosY;
+    if (row >= static_cast<int>(heights.size()))
+        return err = "spawn: row " + a[1] + " is not on this lawn (" + std::to_string(heights.size()) + " rows)", false;
+    engine::GameObject* parent = r.engine().scene().find("Zombie Management");
+    if (!parent) return err = "spawn: no \"Zombie Management\" in this scene", false;
+    const std::string path = "Prefabs/Zombies/" + a[0];
+    engine::GameObject* o = r.engine().instantiate(path, {kSpawnX, heights[static_cast<size_t>(row)], 0}, {}, parent);
+    if (!o) return err = "spawn: there is no zombie template " + printable(path), false;
+    auto* zombie = o->getComponent<game::Zombie>();
+    if (!zombie) {
+        r.engine().scene().destroy(o);
+        return err = "spawn: " + printable(path) + " is not a zombie", false;
+    }
+    zombie->setPosRow(row);
+    return true;
 }
 
 // The level's outcome, printed once the runner (which holds this through its commands) is gone.
@@ -194,7 +226,7 @@ bool untilEnd(ScriptRunner& r, ResultReport& report, Outcome wanted, const Args&
 }  // namespace
 
 std::vector<CommandSyntax> gameCommandSyntax() {
-    return {{"level", checkLevel}, {"difficulty", checkDifficulty}, {"sun", checkSun}, {"until", checkUntil}};
+    return {{"level", checkLevel}, {"difficulty", checkDifficulty}, {"sun", checkSun}, {"until", checkUntil}, {"spawn", checkSpawn}};
 }
 
 void addGameCommands(ScriptRunner& runner) {
@@ -206,6 +238,7 @@ void addGameCommands(ScriptRunner& runner) {
              return true;
          }},
         {"sun", [](ScriptRunner& r, const Args& a, std::string& err) { return sunCommand(r, a, err); }},
+        {"spawn", [](ScriptRunner& r, const Args& a, std::string& err) { return spawnCommand(r, a, err); }},
         {"until", [report](ScriptRunner& r, const Args& a, std::string& err) {
              if (a[0] == "fight") return untilFight(r, a, err);
              return untilEnd(r, *report, a[0] == "win" ? Outcome::Win : Outcome::Loss, a, err);

@@ -9,6 +9,9 @@
 //                            does, and pans the camera back to the lawn as the card selection's
 //                            confirm does
 //   until win|loss [TIMEOUT] runs until the level is won (win() called) or lost
+//   spawn TEMPLATE ROW       a zombie of "Prefabs/Zombies/" + TEMPLATE enters row ROW now: created
+//                            under "Zombie Management" at x 6 on the row's height from the level
+//                            record, then given its row
 // TIMEOUT counts seconds of frames, paused or not (defaults: 30 for the fight, 600 for a win or loss);
 // running out, or the other ending, stops the run. When the runner goes away at the end of the run,
 // one line "result: win|loss|running, game time: S" reports the level's state.

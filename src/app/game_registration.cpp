@@ -4,6 +4,7 @@
 #include "lawn/register.h"
 #include "level_play/register.h"
 #include "plants/register.h"
+#include "zombies/register.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void registerGame(engine::Registry& registry) {
     registerLevelPlay(registry);
     registerLawn(registry);
     registerPlants(registry);  // after the lawn: the roster derives from its bases
+    registerZombies(registry);
 }
 
 }  // namespace game

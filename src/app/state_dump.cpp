@@ -2,6 +2,7 @@
 
 #include "core/registry.h"
 #include "engine.h"
+#include "zombies/zombie.h"
 
 namespace app {
 
@@ -20,11 +21,14 @@ engine::Json dumpState(engine::Engine& e) {
             if (!c->enabled()) fields["enabled"] = false;
             comps[key] = std::move(fields);
         }
-        objects.push_back({{"name", o.name()},
-                           {"path", o.path()},
-                           {"tag", o.tag()},
-                           {"position", {p.x, p.y, p.z}},
-                           {"components", std::move(comps)}});
+        Json entry = {{"name", o.name()},
+                      {"path", o.path()},
+                      {"tag", o.tag()},
+                      {"position", {p.x, p.y, p.z}},
+                      {"components", std::move(comps)}};
+        if (const auto* z = o.getComponent<game::Zombie>())
+            entry["zombie"] = {{"row", z->pos_row}, {"hitPoints", z->bloodVolume}, {"state", z->stateName()}};
+        objects.push_back(std::move(entry));
     });
     return {{"time", e.time().time()},
             {"timeScale", e.time().timeScale()},

@@ -1,0 +1,361 @@
+#include "zombies/zombie.h"
+
+#include <algorithm>
+
+#include "anim/animator.h"
+#include "audio/audio_source.h"
+#include "core/registry.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "lawn/plant.h"
+#include "level_play/difficulty.h"
+#include "level_play/game_management.h"
+#include "physics/collider.h"
+#include "render/particle_system.h"
+#include "render/sprite.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kHighlightMaterial = "Brightness (Instance)";
+constexpr int kBands = Zombie::kOrderLimit / Zombie::kBandOrders - 1;  // the last band's parts stay below the limit
+
+// The difficulty set by the menu, 1 to 5.
+// FIXME: read ZombieManagement::levelVolume once the wave controller keeps it.
+int levelVolume() { return std::clamp(Difficulty::chosen, Difficulty::kMin, Difficulty::kMax); }
+
+std::string rowLayer(int row) { return "Zombie-" + std::to_string(row); }
+
+// The parts of the zombie switched on themselves (children become active after the creation hooks).
+void gatherDefaultSprites(engine::GameObject& o, std::vector<engine::Sprite*>& out) {
+    if (!o.activeSelf()) return;
+    for (engine::Sprite* s : o.getComponents<engine::Sprite>())
+        if (s->sortingLayer == "Default") out.push_back(s);
+    for (engine::GameObject* child : o.children()) gatherDefaultSprites(*child, out);
+}
+
+}  // namespace
+
+void Zombie::describe(engine::TypeBuilder<Zombie>& t) {
+    t.field("speed", &Zombie::speed)
+        .field("oriSpeed", &Zombie::oriSpeed)
+        .field("eatOffset", &Zombie::eatOffset)
+        .field("pos_row", &Zombie::pos_row)
+        .field("bloodVolume", &Zombie::bloodVolume)
+        .field("bloodVolumeMax", &Zombie::bloodVolumeMax)
+        .field("shield1", &Zombie::shield1)
+        .field("shield2", &Zombie::shield2)
+        .field("attackPower", &Zombie::attackPower)
+        .field("plant", &Zombie::plant)
+        .field("audioOfBeingAttacked", &Zombie::audioOfBeingAttacked)
+        .field("audioIndex", &Zombie::audioIndex)
+        .field("poison", &Zombie::poison)
+        .field("cold", &Zombie::cold)
+        .field("alive", &Zombie::alive)
+        .field("sunPause", &Zombie::sunPause)
+        .field("Drops", &Zombie::Drops)
+        .field("head", &Zombie::head)
+        .field("arm", &Zombie::arm)
+        .field("CanbeReplace", &Zombie::CanbeReplace)
+        .method("attack", &Zombie::attack)
+        .method("PlayEatAudio", &Zombie::PlayEatAudio)
+        .method("fallDown", &Zombie::fallDown)
+        .method("disappear", &Zombie::disappear)
+        .method("recover", &Zombie::recover)
+        .method("hideArm", &Zombie::hideArm)
+        .method("hideHead", &Zombie::hideHead)
+        .method("die", &Zombie::die)
+        .method("beAttacked", &Zombie::beAttacked)
+        .method("playAudioOfBeingAttacked", &Zombie::playAudioOfBeingAttacked)
+        .method("beBurned", &Zombie::beBurned)
+        .method("beSquashed", &Zombie::beSquashed)
+        .method("BeBoomed", &Zombie::BeBoomed)
+        .method("speedUp", &Zombie::speedUp)
+        .method("poisoning", &Zombie::poisoning)
+        .method("beCold", &Zombie::beCold)
+        .method("SunPause", &Zombie::SunPause)
+        .method("setPosRow", &Zombie::setPosRow)
+        .method("highLight", &Zombie::highLight)
+        .method("normalState", &Zombie::normalState)
+        .method("SunContinue", &Zombie::SunContinue);
+}
+
+void Zombie::awake() {
+    myAnimator = getComponent<engine::Animator>();
+    audioSource = getComponent<engine::AudioSource>();
+}
+
+void Zombie::start() {
+    const int level = levelVolume();
+    if (level > 3) bloodVolume = static_cast<int>(static_cast<float>(bloodVolume) * (1.0f + 0.2f * static_cast<float>(level - 3)));
+    oriSpeed = speed;
+    if (level > 1) oriSpeed = speed * engine().random().range(1.0f, 1.0f + 0.1f * static_cast<float>(level));
+    if (engine::Animator* a = myAnimator.get()) a->speed *= oriSpeed;
+    bloodVolumeMax = bloodVolume;
+    ZManage = gameObject().scene().find("Zombie Management");
+}
+
+// ---- Row and draw layers ----
+
+void Zombie::setPosRow(int pos) {
+    pos_row = pos;
+    const std::string layer = rowLayer(pos_row);
+    const int claimed = claimBand(gameObject().scene());
+    // Parts layered now join the zombie's current band before the whole zombie moves to the new one.
+    const int join = std::max(band_, 0) * kBandOrders;
+    band_ = std::max(band_, 0);
+    std::vector<engine::Sprite*> parts;
+    gatherDefaultSprites(gameObject(), parts);
+    for (auto& drop : Drops)
+        if (engine::GameObject* d = drop.get())
+            for (engine::Sprite* s : d->getComponentsInChildren<engine::Sprite>(true))
+                if (s->sortingLayer == "Default" && std::find(parts.begin(), parts.end(), s) == parts.end()) parts.push_back(s);
+    for (engine::Sprite* s : parts) {
+        s->sortingLayer = layer;
+        s->sortingOrder += join;
+        layeredSprites_.emplace_back(s);
+        if (s->gameObject().name() != "Shadow" && s->material.name == kHighlightMaterial &&
+            !isDropPart(s->gameObject()))
+            spriteRenderers.emplace_back(s);
+    }
+    for (auto& drop : Drops)
+        if (engine::GameObject* d = drop.get())
+            for (engine::ParticleSystem* p : d->getComponentsInChildren<engine::ParticleSystem>(true)) {
+                p->sortingLayer = layer;
+                p->sortingOrder += join;
+                layeredParticles_.emplace_back(p);
+            }
+    moveToBand(claimed);
+    ++orderOffset;
+}
+
+bool Zombie::isDropPart(const engine::GameObject& o) const {
+    for (const engine::GameObject* p = &o; p; p = p->parent())
+        for (auto& drop : Drops)
+            if (drop.get() == p) return true;
+    return false;
+}
+
+void Zombie::moveToBand(int band) {
+    const int shift = (band - band_) * kBandOrders;
+    for (auto& ref : layeredSprites_)
+        if (engine::Sprite* s = ref.get()) s->sortingOrder += shift;
+    for (auto& ref : layeredParticles_)
+        if (engine::ParticleSystem* p = ref.get()) p->sortingOrder += shift;
+    band_ = band;
+}
+
+// The band above every zombie in the scene; when none is left, the zombies there are packed into
+// the lowest bands, lowest first, and the band after them is returned.
+int Zombie::claimBand(engine::Scene& scene) {
+    std::vector<Zombie*> placed;
+    scene.forEachObject([&](engine::GameObject& o) {
+        for (Zombie* z : o.getComponents<Zombie>())
+            if (z->band_ >= 0 && !o.destroyRequested()) placed.push_back(z);
+    });
+    int top = -1;
+    for (Zombie* z : placed) top = std::max(top, z->band_);
+    if (top + 1 < kBands) return top + 1;
+    std::stable_sort(placed.begin(), placed.end(), [](Zombie* a, Zombie* b) { return a->band_ < b->band_; });
+    int next = 0;
+    for (Zombie* z : placed) z->moveToBand(std::min(next++, kBands - 1));
+    return std::min(next, kBands - 1);
+}
+
+// ---- Walking, eating, the game-over line ----
+
+void Zombie::onTriggerEnter(engine::Collider& other) {
+    engine::GameObject& o = other.gameObject();
+    engine::Animator* a = myAnimator.get();
+    if (o.compareTag("Plant")) {
+        Plant* p = o.getComponent<Plant>();
+        if (!p || !a || p->row != pos_row) return;
+        if (!(o.position().x < gameObject().position().x + eatOffset) || a->getBool("Attack")) return;
+        a->setBool("Walk", false);
+        a->setBool("Attack", true);
+        plant = p;
+        return;
+    }
+    if (o.compareTag("GameOverLine")) {
+        engine::GameObject* gm = gameObject().scene().find("Game Management");
+        if (GameManagement* m = gm ? gm->getComponent<GameManagement>() : nullptr) m->gameOver();
+    }
+}
+
+void Zombie::onTriggerExit(engine::Collider& other) {
+    engine::GameObject& o = other.gameObject();
+    if (!o.compareTag("Plant")) return;
+    Plant* p = o.getComponent<Plant>();
+    if (!p || p != plant.get()) return;
+    if (engine::Animator* a = myAnimator.get()) {
+        a->setBool("Attack", false);
+        a->setBool("Walk", true);
+    }
+}
+
+void Zombie::attack() {
+    if (Plant* p = plant.get()) p->beAttacked(attackPower, std::string("beEated"));
+}
+
+void Zombie::PlayEatAudio() { playOnce("Sounds/Zombies/chomp" + std::to_string(engine().random().range(1, 3))); }
+
+// ---- Damage and healing ----
+
+void Zombie::beAttacked(int hurt) {
+    if (!alive) return;
+    if (engine::Component* armour = wornArmour()) {
+        // Worn armour takes the blow and passes on what it cannot hold.
+        armour->call("beAttacked", engine::MethodArg(hurt));
+    } else {
+        bloodVolume -= hurt;
+    }
+    highLight();
+    if (bloodVolume <= 0) die();
+}
+
+void Zombie::playAudioOfBeingAttacked() {
+    playOnce(audioOfBeingAttacked + std::to_string(audioIndex));
+    audioIndex = audioIndex == 1 ? 2 : 1;
+}
+
+void Zombie::highLight() { flashSprites(spriteRenderers); }
+
+void Zombie::recover(int blood) {
+    if (bloodVolume >= bloodVolumeMax) return;
+    engine().instantiate("Prefabs/Effects/Recover", gameObject().position(), {}, &gameObject());
+    bloodVolume = std::min(bloodVolumeMax, bloodVolume + blood);
+}
+
+void Zombie::beBurned() {
+    beAttacked(10);
+    if (cold) {
+        cold = false;
+        normalState();
+    }
+}
+
+// ---- Deaths ----
+
+bool Zombie::markDead() {
+    if (!alive) return false;
+    alive = false;
+    engine::GameObject* manager = ZManage.get();
+    if (!manager) manager = gameObject().scene().find("Zombie Management");
+    if (!manager) return true;
+    // Until the wave controller is there, nothing on the object counts zombies: that is no error.
+    for (auto& c : manager->components())
+        if (c->hasMethod("minusZombieNumAll")) {
+            c->call("minusZombieNumAll");
+            break;
+        }
+    return true;
+}
+
+void Zombie::die() {
+    if (!markDead()) return;
+    for (engine::GameObject* armour : {shield1.get(), shield2.get()})
+        if (armour) gameObject().scene().destroy(armour);
+    if (sunPause) {
+        dropFlowerSun();
+        normalState();
+    }
+    disableCollider();
+    hideHead();
+    playOnce("Sounds/Zombies/fallhead");
+    if (engine::Animator* a = myAnimator.get()) a->setBool("Die", true);
+}
+
+void Zombie::hideHead() {
+    engine::GameObject* h = head.get();
+    if (h) h->setActive(false);
+    if (!Drops.empty())
+        if (engine::GameObject* d = Drops[0].get()) {
+            if (h) d->setPosition(h->position());
+            d->setActive(true);
+        }
+    playOnce("Sounds/Zombies/fallhead");
+}
+
+void Zombie::hideArm() {
+    engine::GameObject* a = arm.get();
+    if (a) a->setActive(false);
+    if (Drops.size() > 1)
+        if (engine::GameObject* d = Drops[1].get()) {
+            if (a) d->setPosition(a->position());
+            d->setActive(true);
+        }
+    playOnce("Sounds/Zombies/fallhead");
+}
+
+void Zombie::fallDown() { playOnce("Sounds/Zombies/zombie_falling"); }
+
+void Zombie::disappear() { gameObject().scene().destroy(&gameObject()); }
+
+// A dying body is no longer hurt by crushing or blasts: it has been counted and is on its way out.
+void Zombie::beSquashed() {
+    if (!alive) return;
+    bloodVolume -= kCrushDamage;
+    if (bloodVolume > 0) return;
+    markDead();
+    if (sunPause) dropFlowerSun();
+    gameObject().scene().destroy(&gameObject());
+}
+
+void Zombie::BeBoomed() {
+    if (!alive) return;
+    bloodVolume -= kCrushDamage;
+    if (bloodVolume > 0) return;
+    disableCollider();
+    engine::Vec3 p = gameObject().position();
+    engine().instantiate("Prefabs/Zombies/Ash/NormalAsh", {p.x + 0.3f, p.y + 0.3f, p.z}, gameObject().rotation());
+    markDead();
+    if (sunPause) dropFlowerSun();
+    gameObject().scene().destroy(&gameObject());
+}
+
+// ---- Status looks ----
+
+void Zombie::normalState() {
+    if (engine::Animator* a = myAnimator.get()) a->speed = oriSpeed;
+    for (auto& ref : spriteRenderers)
+        if (engine::Sprite* s = ref.get()) s->color = {1, 1, 1, 1};
+    if (!sunPause) return;
+    if (engine::GameObject* h = head.get())
+        for (engine::Sprite* s : h->getComponentsInChildren<engine::Sprite>(true)) s->color = {1, 1, 0, 1};
+}
+
+void Zombie::SunContinue() {
+    if (engine::Animator* a = myAnimator.get()) a->speed = speed;
+}
+
+std::string Zombie::stateName() const {
+    if (!alive) return "dying";
+    const engine::Animator* a = myAnimator.get();
+    return a && a->getBool("Attack") ? "eating" : "walking";
+}
+
+// ---- Helpers ----
+
+void Zombie::dropFlowerSun() {
+    engine::GameObject* parent = gameObject().scene().find("Sun Management");
+    engine().instantiate("Prefabs/Sun/FlowerSun", gameObject().position(), {}, parent);
+}
+
+void Zombie::playOnce(const std::string& clip) {
+    if (engine::AudioSource* s = audioSource.get()) s->playOneShot(engine::SoundPath(clip));
+}
+
+engine::Component* Zombie::wornArmour() const {
+    engine::GameObject* o = shield1.get();
+    if (!o || o->destroyRequested()) return nullptr;
+    for (auto& c : o->components())
+        if (c->hasMethod("beAttacked")) return c.get();
+    return nullptr;
+}
+
+void Zombie::disableCollider() {
+    if (auto* c = getComponent<engine::Collider>()) c->setEnabled(false);
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// Zombie: the base of every zombie kind. A zombie is a scene object tagged "Zombie" with a trigger
+// collider, an animator and a sound source; its body is a set of sprite parts under it.
+// Responsibilities: the difficulty set-up before the first frame, the row and its draw layer, eating
+// the first plant met in its row within reach, damage through worn armour, the hit flash and sounds,
+// healing, and the three deaths (the death clip, crushing, the blast), and ending the level at the
+// game-over line. It has no tick: the walk clip's motion moves it, and every speed change is a change
+// of its animator's playback rate.
+// Guarantees:
+//  - A zombie dies once: whichever death comes first (die, beSquashed, BeBoomed) clears `alive`,
+//    notifies "Zombie Management" once, and every later death call does nothing.
+//  - Draw orders stay below kOrderLimit. Each zombie draws in its own band of 20 orders above the
+//    zombies created before it; when the bands run out, the zombies still in the scene are packed
+//    into the lowest bands in their order, so their relative order never changes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/component.h"
+#include "lawn/highlight.h"
+#include "time/routine.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class ParticleSystem;
+class Sprite;
+template <class T> class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+class Plant;
+
+enum class ZombieSize { Normal = 0, Small = 1, Big = 2, Car = 3 };
+
+class Zombie : public engine::Component {
+public:
+    static constexpr int kBandOrders = 20;      // draw orders per zombie
+    static constexpr int kOrderLimit = 20000;   // every zombie part draws below this
+    static constexpr int kCrushDamage = 1800;
+
+    float speed = 1;          // nominal animation speed
+    float oriSpeed = 1;       // own animation speed after the difficulty factor
+    float eatOffset = 0;      // a plant is bitten only if its x < the zombie's x + eatOffset
+    int pos_row = 0;
+    int bloodVolume = 0;      // may go negative
+    int bloodVolumeMax = 0;
+    engine::Ref<engine::GameObject> shield1;  // worn armour
+    engine::Ref<engine::GameObject> shield2;  // held armour
+    int attackPower = 0;      // damage of one bite
+    engine::Ref<Plant> plant; // the last plant it started eating
+    engine::Ref<engine::Animator> myAnimator;
+    engine::Ref<engine::AudioSource> audioSource;
+    std::string audioOfBeingAttacked = "Sounds/Zombies/bodyhit";
+    int audioIndex = 1;
+    bool poison = false;
+    bool cold = false;
+    bool alive = true;
+    bool sunPause = false;    // the sun mark: never cleared
+    static inline int orderOffset = 0;  // setPosRow calls since the program started; never reset
+    std::vector<engine::Ref<engine::GameObject>> Drops;  // 0: the falling head, 1: the falling arm
+    engine::Ref<engine::GameObject> head;
+    engine::Ref<engine::GameObject> arm;
+    engine::Ref<engine::Sprite> armPic;
+    SpriteList spriteRenderers;  // the parts that flash and take tints; filled by setPosRow
+    engine::Ref<engine::GameObject> ZManage;  // "Zombie Management", found on the first frame
+    bool CanbeReplace = false;
+    engine::RoutineHandle toxicTimeCoroutine;
+    engine::RoutineHandle coldTimeCoroutine;
+
+    static void describe(engine::TypeBuilder<Zombie>& t);
+
+    void awake() override;
+    void start() override;
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+    virtual void attack();
+    virtual void recover(int blood);
+    virtual void hideArm();
+    virtual void hideHead();
+    virtual void die();
+    virtual void beAttacked(int hurt);
+    virtual void playAudioOfBeingAttacked();
+    virtual void beBurned();
+    virtual void beSquashed();
+    virtual void BeBoomed();
+    // The status effects arrive with the status effects; the base forms do nothing yet.
+    virtual void speedUp(float /*factor*/) {}
+    virtual void poisoning() {}
+    virtual void beCold() {}
+    virtual void SunPause(float /*second*/) {}
+    virtual void setPosRow(int pos);
+    virtual void fallDown();
+    virtual void PlayEatAudio();
+
+    void highLight();
+    void disappear();
+    // Back to the plain look at the zombie's own speed.
+    void normalState();
+    // The end of a sun pause.
+    void SunContinue();
+
+    // "walking", "eating" or "dying", as the animation parameters say.
+    std::string stateName() const;
+    // The band of draw orders this zombie draws in (-1 before setPosRow).
+    int orderBand() const { return band_; }
+
+protected:
+    // Shared by every death path: clears `alive` and notifies the wave controller; false when the
+    // zombie had died already.
+    bool markDead();
+    void dropFlowerSun();
+    void playOnce(const std::string& clip);
+    void disableCollider();
+    // The component of `shield1` that takes hits, while the armour is there.
+    engine::Component* wornArmour() const;
+
+private:
+    void moveToBand(int band);
+    bool isDropPart(const engine::GameObject& o) const;
+    static int claimBand(engine::Scene& scene);
+
+    int band_ = -1;
+    std::vector<engine::Ref<engine::Sprite>> layeredSprites_;
+    std::vector<engine::Ref<engine::ParticleSystem>> layeredParticles_;
+};
+
+}  // namespace game
