@@ -12,6 +12,7 @@
 #include "io/files.h"
 #include "io/log.h"
 #include "level_play/level_record.h"
+#include "waves/time_node.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "resources/sprite_meta.h"
@@ -191,11 +192,14 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Sound, "Sounds/UI/loseMusic", {}},
             {AssetKind::Sound, "Sounds/Background/Music_SelectCard", {}},
         };
-        // Each level's record, with the layout, background and music it names.
+        // Each level's record, with the layout, background, music and wave schedule it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),
                          [level](Engine& e, const std::string&, std::vector<std::string>& problems) {
                              game::lintLevelRecord(e.resources(), level, problems);
+                             std::string error;
+                             if (auto record = game::loadLevelRecord(e.resources(), level, error))
+                                 game::lintWaveSchedule(e.resources(), record->data.level, problems);
                          }});
         return t;
     }();

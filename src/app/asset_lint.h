@@ -11,7 +11,7 @@
 //
 // A listed resource that is missing is a problem; otherwise its checker reads it as the game does
 // and appends a line per problem (the plant data's checker also checks each plant's picture and
-// root template; each level record's checker checks the layout, background and music it names).
+// root template; each level record's checker checks the layout, background, music and wave schedule it names).
 // Templates and scenes need no checker: every file under Prefabs/
 // and Scenes/ is built by the lint anyway.
 #pragma once

@@ -13,6 +13,7 @@
 #include "core/scene.h"
 #include "engine.h"
 #include "level_play/difficulty.h"
+#include "waves/zombie_management.h"
 #include "level_play/game_management.h"
 #include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
@@ -99,9 +100,9 @@ bool checkSun(const Args& a, std::string& err) {
 }
 
 bool checkUntil(const Args& a, std::string& err) {
-    if (a.empty() || a.size() > 2) return err = "usage: until fight|win|loss [TIMEOUT]", false;
-    if (a[0] != "fight" && a[0] != "win" && a[0] != "loss")
-        return err = "until: unknown state \"" + printable(a[0]) + "\" (fight, win or loss)", false;
+    if (a.empty() || a.size() > 2) return err = "usage: until fight|cleared|win|loss [TIMEOUT]", false;
+    if (a[0] != "fight" && a[0] != "cleared" && a[0] != "win" && a[0] != "loss")
+        return err = "until: unknown state \"" + printable(a[0]) + "\" (fight, cleared, win or loss)", false;
     double timeout;
     return a.size() == 1 || parseSeconds(a[1], "until", timeout, err);
 }
@@ -172,9 +173,9 @@ bool levelCommand(ScriptRunner& r, ResultReport& report, const Args& a, std::str
 }
 
 void difficultyCommand(const Args& a) {
-    int d = game::Difficulty::chosen;
+    int d = game::ZombieManagement::levelVolume;
     parseInt(a[0], d);
-    game::Difficulty::chosen = d;
+    game::ZombieManagement::levelVolume = d;
 }
 
 bool sunCommand(ScriptRunner& r, const Args& a, std::string& err) {
@@ -203,6 +204,21 @@ bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
             if (gm->fightBegun()) return err = "until fight: the camera was still panning after " + secondsText(timeout) + " s", false;
             return err = "until fight: the fight did not begin within " + secondsText(timeout) + " s", false;
         }
+        r.runFrames(1);
+    }
+}
+
+// Returns once the wave controller counts no zombie alive.
+bool untilCleared(ScriptRunner& r, const Args& a, std::string& err) {
+    double timeout = timeoutOf(a, 600);
+    long frames = framesIn(timeout);
+    for (long i = 0;; ++i) {
+        auto* waves = componentOn<game::ZombieManagement>(r.engine(), "Zombie Management");
+        if (!waves) return err = "until cleared: no wave controller (\"Zombie Management\") in this scene", false;
+        if (waves->zombieNum_now <= 0) return true;
+        if (i >= frames)
+            return err = "until cleared: " + std::to_string(waves->zombieNum_now) + " zombies still alive after " + secondsText(timeout) + " s",
+                   false;
         r.runFrames(1);
     }
 }
@@ -241,6 +257,7 @@ void addGameCommands(ScriptRunner& runner) {
         {"spawn", [](ScriptRunner& r, const Args& a, std::string& err) { return spawnCommand(r, a, err); }},
         {"until", [report](ScriptRunner& r, const Args& a, std::string& err) {
              if (a[0] == "fight") return untilFight(r, a, err);
+             if (a[0] == "cleared") return untilCleared(r, a, err);
              return untilEnd(r, *report, a[0] == "win" ? Outcome::Win : Outcome::Loss, a, err);
          }},
     });

@@ -4,6 +4,7 @@
 #include "lawn/register.h"
 #include "level_play/register.h"
 #include "plants/register.h"
+#include "waves/register.h"
 #include "zombies/register.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void registerGame(engine::Registry& registry) {
     registerLawn(registry);
     registerPlants(registry);  // after the lawn: the roster derives from its bases
     registerZombies(registry);
+    registerWaves(registry);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
 #include "ui/text.h"
+#include "waves/zombie_management.h"
 
 namespace game {
 
@@ -154,15 +155,9 @@ void GameManagement::placeMowers() {
     }
 }
 
-// FIXME: a direct call of ZombieManagement::activate() once the wave controller exists.
 void GameManagement::activateWaves() {
-    if (zombieManagement)
-        for (auto& c : zombieManagement->components())
-            if (c->hasMethod("activate")) {
-                c->call("activate");
-                return;
-            }
-    engine::log::warn("GameManagement: no wave controller on \"Zombie Management\"; no zombies will come");
+    if (auto* waves = componentOf<ZombieManagement>(zombieManagement)) waves->activate();
+    else engine::log::warn("GameManagement: no wave controller on \"Zombie Management\"; no zombies will come");
 }
 
 void GameManagement::gamePause() {

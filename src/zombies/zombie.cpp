@@ -9,6 +9,7 @@
 #include "engine.h"
 #include "lawn/plant.h"
 #include "level_play/difficulty.h"
+#include "waves/zombie_management.h"
 #include "level_play/game_management.h"
 #include "physics/collider.h"
 #include "render/particle_system.h"
@@ -23,7 +24,7 @@ constexpr int kBands = Zombie::kOrderLimit / Zombie::kBandOrders - 1;  // the la
 
 // The difficulty set by the menu, 1 to 5.
 // FIXME: read ZombieManagement::levelVolume once the wave controller keeps it.
-int levelVolume() { return std::clamp(Difficulty::chosen, Difficulty::kMin, Difficulty::kMax); }
+int levelVolume() { return std::clamp(ZombieManagement::levelVolume, Difficulty::kMin, Difficulty::kMax); }
 
 std::string rowLayer(int row) { return "Zombie-" + std::to_string(row); }
 

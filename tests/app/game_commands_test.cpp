@@ -13,10 +13,12 @@
 #include "app/lawn_commands.h"
 #include "cards_sun/sun_number.h"
 #include "level_play/difficulty.h"
+#include "waves/zombie_management.h"
 #include "support/game_harness.h"
 #include "support/run_program.h"
 #include "support/scratch.h"
 #include "ui/text.h"
+#include "zombies/zombie.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ struct ScriptedGame {
 TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
     ScriptedGame r;
     struct Restore {
-        ~Restore() { game::Difficulty::chosen = 3; }
+        ~Restore() { game::ZombieManagement::levelVolume = 3; }
     } restore;
     ASSERT_TRUE(r.runner->run("difficulty 5\nlevel 2\nsun 725\nuntil fight\n")) << r.runner->error();
     // The fight begins when the card phase opens, 1 s in; the camera then pans 1.4 units at 4 per s.
@@ -57,7 +59,7 @@ TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
     EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "and the camera is back on the lawn";
     ASSERT_TRUE(r.runner->run("wait 0.5\n")) << r.runner->error();
     EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "where it stays";
-    EXPECT_EQ(game::Difficulty::chosen, 5);
+    EXPECT_EQ(game::ZombieManagement::levelVolume, 5);
     EXPECT_EQ(r.g.engine().sceneName(), "GameScene");
     EXPECT_EQ(GameManagement::level, 2);
     EXPECT_EQ(GameManagement::levelData.levelName, "关卡1-3");
@@ -79,7 +81,7 @@ TEST(GameCommands, BadArgumentsStopTheRunWithAClearError) {
         {"sun 10\n", "script:1: sun: no sun counter (\"Sun Text\") in this scene"},
         {"level 0\nsun -5\n", "script:2: sun: not an amount of sun: -5"},
         {"until fight\n", "script:1: until fight: no level is running"},
-        {"level 0\nuntil dawn\n", "script:2: until: unknown state \"dawn\" (fight, win or loss)"},
+        {"level 0\nuntil dawn\n", "script:2: until: unknown state \"dawn\" (fight, cleared, win or loss)"},
         {"level 0\nuntil win soon\n", "script:2: until: not a number of seconds: soon"},
         {"level 0\nuntil fight 0.5\n", "script:2: until fight: the fight did not begin within 0.5 s"},
         {"level 0\nuntil fight 1.1\n", "script:2: until fight: the camera was still panning after 1.1 s"},
@@ -160,6 +162,22 @@ TEST(GameCommands, NothingIsPlantedInTheCardPhase) {
     auto run = testsupport::runRootstock("--headless --script " + script.string(), true);
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.output.find("card: the fight has not begun"), std::string::npos) << run.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameCommands, UntilClearedWaitsForTheLastZombieAndFailsWhileTheyLive) {
+    ScriptedGame r;
+    ASSERT_TRUE(r.runner->run("level 3\nuntil fight\nuntil cleared 1\n")) << "nothing alive before the first node";
+    EXPECT_FALSE(r.runner->run("wait 25\nuntil cleared 1\n"));
+    EXPECT_EQ(r.runner->error(), "script:2: until cleared: 1 zombies still alive after 1 s");
+    auto& waves = r.g.component<game::ZombieManagement>("Zombie Management");
+    for (engine::GameObject* o : r.g.at("Zombie Management").children())
+        if (auto* z = o->getComponent<game::Zombie>()) z->beSquashed();
+    EXPECT_EQ(waves.zombieNum_now, 0);
+    EXPECT_TRUE(r.runner->run("until cleared 1\n")) << r.runner->error();
 }
 
 }  // namespace

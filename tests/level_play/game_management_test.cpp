@@ -11,6 +11,7 @@
 #include "io/log.h"
 #include "level_play/end_menu.h"
 #include "support/game_harness.h"
+#include "waves/zombie_management.h"
 #include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "menu/level_manager.h"
@@ -259,11 +260,8 @@ TEST(GameManagement, TheFirstEndingStandsAndLaterOnesAreIgnoredWithALogLine) {
 class FightProbe : public engine::Component {
 public:
     static inline std::vector<std::string> log;
-    static void describe(engine::TypeBuilder<FightProbe>& t) { t.method("activate", &FightProbe::activate); }
-    void onEnable() override {
-        if (gameObject().name() == "Listed") log.push_back("awake list: " + state());
-    }
-    void activate() { log.push_back("waves: " + state()); }
+    static void describe(engine::TypeBuilder<FightProbe>&) {}
+    void onEnable() override { log.push_back("awake list: " + state()); }
 
 private:
     std::string state() {
@@ -284,24 +282,26 @@ TEST(GameManagement, AwakeAllBeginsTheFightInOrderAndOnlyOnce) {
     listed.setActive(false);
     listed.addComponent<FightProbe>();
     g.gm().awakeList.push_back(&listed);
-    g.at("Zombie Management").addComponent("FightProbe");
+    auto& waves = g.component<game::ZombieManagement>("Zombie Management");
     EXPECT_FALSE(g.at("BottomCanvas/MotionPanel-left").activeSelf());
 
     g.gm().awakeAll();
     EXPECT_TRUE(g.gm().fightBegun());
     EXPECT_TRUE(g.at("Caption").activeSelf());
-    EXPECT_EQ(FightProbe::log, (std::vector<std::string>{"awake list: left 1, mowers 3, action 0",
-                                                         "waves: left 1, mowers 3, action 0"}));
+    EXPECT_EQ(FightProbe::log, (std::vector<std::string>{"awake list: left 1, mowers 3, action 0"}));
+    EXPECT_TRUE(waves.isInvoking("enterTimeNode")) << "the waves' first delay runs";
     EXPECT_TRUE(g.gm().levelController->isInvoking("caution"));
 
     engine::log::Capture logs;
     g.gm().awakeAll();
     g.seconds(3);
     EXPECT_EQ(g.at("Mowers").childCount(), 3u);
-    EXPECT_EQ(FightProbe::log.size(), 2u);
+    EXPECT_EQ(FightProbe::log.size(), 1u);
     long actions = std::count_if(logs.lines().begin(), logs.lines().end(),
                                  [](const std::string& l) { return l.find("action \"caution\"") != std::string::npos; });
     EXPECT_EQ(actions, 1) << "the level's action is scheduled once";
+    g.seconds(20);  // past the first node, which sends one zombie
+    EXPECT_EQ(waves.zombieNum_now, 1) << "the waves were activated once";
 }
 
 }  // namespace

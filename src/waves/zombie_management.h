@@ -1,0 +1,76 @@
+// ZombieManagement: the wave controller on "Zombie Management". It runs the level's schedule (time
+// nodes: wait, then spawn some zombies of one kind on rows drawn without repetition; a wave node
+// also waits for a cleared lawn, is announced and brings flag-wave extras), counts the zombies alive
+// and declares the win, drives the flag meter and plays the groans.
+// Guarantees:
+//  - every zombie created here is a child of this object, given its row with setPosRow at once,
+//    and counted; each zombie reports its death once through minusZombieNumAll();
+//  - the win comes once the schedule is over and nothing counted is alive — also when the last
+//    node spawns nothing while the lawn is already clear;
+//  - a missing or empty schedule, an unknown zombie name or a repeated template name is a log
+//    line; the level keeps running (an unknown kind spawns nothing and is not counted).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/asset_path.h"
+#include "core/component.h"
+#include "core/object.h"
+#include "waves/time_node.h"
+
+namespace engine {
+class Routine;
+template <class T> class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+class Caption;
+class DecreasingSlider;
+
+class ZombieManagement : public engine::Component {
+public:
+    std::vector<engine::TemplatePath> zombies;  // the level's zombie templates; object names are spawn names
+    std::map<std::string, int> zombiesName;     // spawn name -> index into zombies
+    int zombieNum_now = 0;
+    std::vector<int> rowList;                   // rows not yet drawn in this cycle
+    static int levelVolume;                     // difficulty 1..5
+    float initPos_x = 6;
+    TimeNodes timeNodes;
+    int nowNode_index = 0;
+    int nodeCount = 0;
+    TimeNode nowNode;
+    bool waitWave = false;
+    bool isOver = false;
+    engine::Ref<DecreasingSlider> flagMeter;
+    engine::Ref<Caption> caption;
+    int bossBlood = 0;
+    bool NoBoss = true;
+
+    static void describe(engine::TypeBuilder<ZombieManagement>& t);
+    void awake() override;
+    void start() override;
+
+    void activate();
+    void enterTimeNode();
+    void generateZombies();
+    void changeTimeNode();
+    void FlagWave();
+    void initRowList();
+    void BossGenerateZombies(int number, const std::string& name);
+    void BossGenerateZombies(int number, const std::string& name, int row);
+    void addZombieNumAll();
+    void minusZombieNumAll();
+    void bossCome(int blood);
+    void changeBossBlood(int blood);
+
+private:
+    int drawRow();
+    void spawn(const std::string& name, int row, float x);
+    void declareWinIfCleared();
+    engine::Routine ZombieRoar();
+};
+
+}  // namespace game
