@@ -4,6 +4,7 @@
 #include "lawn/register.h"
 #include "level_play/register.h"
 #include "plants/register.h"
+#include "projectiles/register.h"
 #include "waves/register.h"
 #include "zombies/register.h"
 
@@ -16,6 +17,7 @@ void registerGame(engine::Registry& registry) {
     registerPlants(registry);  // after the lawn: the roster derives from its bases
     registerZombies(registry);
     registerWaves(registry);
+    registerProjectiles(registry);
 }
 
 }  // namespace game

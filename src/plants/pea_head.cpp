@@ -1,13 +1,18 @@
 #include "plants/pea_head.h"
 
+#include "audio/audio_source.h"
+#include "core/game_object.h"
 #include "core/registry.h"
+#include "engine.h"
 #include "lawn/head_grid.h"
 #include "physics/collider.h"
+#include "projectiles/straight_bullet.h"
 
 namespace game {
 
 namespace {
 constexpr float kRowShift = 1.1f;
+constexpr float kDiagonal = 2.8f;  // each way, toward the neighbouring row, until the shot straightens
 }
 
 void aimSensor(const Head& head, engine::BoxCollider* sensor) {
@@ -26,6 +31,25 @@ void PeaHead::start() {
     aimSensor(*this, Detecion.get());
 }
 
-void PeaHead::fireEvent() {}
+void aimShot(const Head& head, StraightBullet& shot) {
+    HeadGrid* grid = head.myGrid.get();
+    Deviation state = grid ? grid->state : Deviation::Normal;
+    switch (state) {
+        case Deviation::Left: shot.initialize(head.row, kDiagonal, kDiagonal, "stright"); break;
+        case Deviation::Right: shot.initialize(head.row, kDiagonal, -kDiagonal, "stright"); break;
+        case Deviation::Normal:
+            // A socket turned half about y faces left: the shot flies left.
+            if (grid && grid->gameObject().rotation().y != 0) shot.initialize(head.row, -StraightBullet::kSpeed, 0.0f);
+            else shot.initialize(head.row);
+            break;
+    }
+}
+
+void PeaHead::fireEvent() {
+    engine::GameObject* muzzle = shoot.get();
+    engine::GameObject* shot = muzzle ? engine().instantiate(pea.path, muzzle->position()) : nullptr;
+    if (auto* bullet = shot ? shot->getComponent<StraightBullet>() : nullptr) aimShot(*this, *bullet);
+    if (engine::AudioSource* sound = audioSource.get()) sound->play();
+}
 
 }  // namespace game

@@ -1,7 +1,8 @@
-// PeaHead: the pea shooter head. A head in a turned socket watches the row it aims at: its sensor
-// collider moves up (toward the row above) or down by one row's distance on its first frame.
-// FIXME: shooting comes with the straight projectiles; fireEvent(), called by the attack clip at the
-// moment the snout opens, does nothing yet.
+// PeaHead: the pea shooter head. Its row sensor sets "Attack" while a zombie of its row is ahead;
+// the attack clip calls fireEvent() as the snout opens, which sends a pea from the muzzle. A head in
+// a turned socket watches and shoots the row it aims at: its sensor collider moves up (toward the
+// row above) or down by one row's distance on its first frame, and its peas fly diagonally there
+// for 0.3 s before they straighten.
 #pragma once
 
 #include "core/asset_path.h"
@@ -13,6 +14,8 @@ template <class T> class TypeBuilder;
 }  // namespace engine
 
 namespace game {
+
+class StraightBullet;
 
 class PeaHead : public Head {
 public:
@@ -28,5 +31,7 @@ public:
 
 // Moves a pea head's sensor onto the row its socket aims at.
 void aimSensor(const Head& head, engine::BoxCollider* sensor);
+// Sends a freshly created shot the way the head's socket aims.
+void aimShot(const Head& head, StraightBullet& shot);
 
 }  // namespace game

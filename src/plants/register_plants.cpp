@@ -4,6 +4,7 @@
 #include "plants/pea_head.h"
 #include "plants/pea_roots.h"
 #include "plants/register.h"
+#include "plants/sensors.h"
 #include "plants/wall_nut.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void registerPlants(engine::Registry& r) {
     r.add<ThreePeaRoot, Plant>("ThreePeaRoot");
     r.add<WallNut, Plant>("WallNut");
     r.add<PeaHead, Head>("PeaHead");
+    r.add<HeadStrightDetection>("HeadStrightDetection");
 }
 
 }  // namespace game

@@ -1,0 +1,114 @@
+#include "projectiles/straight_bullet.h"
+
+#include "audio/audio_source.h"
+#include "core/game_object.h"
+#include "core/registry.h"
+#include "engine.h"
+#include "lawn/plant.h"
+#include "physics/collider.h"
+#include "render/sprite.h"
+#include "zombies/zombie.h"
+
+namespace game {
+
+namespace {
+constexpr float kBurstShown = 0.1f;
+constexpr float kHiddenBeforeGone = 0.3f;
+}  // namespace
+
+void StraightBullet::describe(engine::TypeBuilder<StraightBullet>& t) {
+    t.field("speedY", &StraightBullet::speedY)
+        .field("speedX", &StraightBullet::speedX)
+        .field("hurt", &StraightBullet::hurt)
+        .field("boomSprite", &StraightBullet::boomSprite)
+        .field("bulletBoom", &StraightBullet::bulletBoom)
+        .field("boomState", &StraightBullet::boomState)
+        .field("row", &StraightBullet::row)
+        .field("zombiesBullet", &StraightBullet::zombiesBullet)
+        .method("stright", &StraightBullet::stright)
+        .method("spriteDisappear", &StraightBullet::spriteDisappear)
+        .method("disappear", &StraightBullet::disappear);
+}
+
+void StraightBullet::update() {
+    if (boomState) return;
+    float dt = engine().time().deltaTime();
+    gameObject().translate({speedX * dt, speedY * dt, 0});
+}
+
+void StraightBullet::onTriggerEnter(engine::Collider& other) {
+    engine::GameObject& o = other.gameObject();
+    if (o.tag() == "Zombie" && !boomState && !zombiesBullet) {
+        if (auto* z = o.getComponent<Zombie>()) {
+            boom();
+            attack(*z);
+        }
+    } else if (zombiesBullet && o.tag() == "Plant") {
+        if (auto* p = o.getComponent<Plant>()) {
+            boom();
+            attackPlant(*p);
+        }
+    } else if (o.tag() == "BulletDisappearLine") {
+        engine().scene().destroy(&gameObject());
+    }
+}
+
+void StraightBullet::initialize(int r) { row = r; }
+
+void StraightBullet::initialize(int r, int h) {
+    row = r;
+    hurt = h;
+}
+
+void StraightBullet::initialize(int r, float speedx, float speedy) {
+    row = r;
+    speedY = speedy;
+    speedX = speedx;
+    mirrorWhenFlyingLeft();
+}
+
+void StraightBullet::initialize(int r, float speedx, float speedy, const std::string& type) {
+    row = r;
+    speedY = speedy;
+    speedX = speedx;
+    if (type == "stright") invoke("stright", kStraightenDelay);
+    else if (type == "zombie") zombiesBullet = true;
+    mirrorWhenFlyingLeft();
+}
+
+void StraightBullet::stright() {
+    speedY = 0;
+    speedX = speedX >= 0 ? kSpeed : -kSpeed;
+}
+
+void StraightBullet::mirrorWhenFlyingLeft() {
+    if (speedX < 0)
+        if (auto* s = getComponent<engine::Sprite>()) s->flipX = true;
+}
+
+void StraightBullet::boom() {
+    boomState = true;
+    if (engine::GameObject* b = bulletBoom.get()) b->setActive(true);
+    if (auto* s = getComponent<engine::Sprite>(); s && !boomSprite.path.empty()) s->picture = boomSprite;
+    if (engine::GameObject* shadow = gameObject().find("Shadow")) shadow->setActive(false);
+    invoke("spriteDisappear", kBurstShown);
+}
+
+void StraightBullet::attack(Zombie& target) {
+    target.playAudioOfBeingAttacked();
+    target.beAttacked(hurt);
+}
+
+void StraightBullet::attackPlant(Plant& target) {
+    if (auto* sound = getComponent<engine::AudioSource>()) sound->play();
+    target.beAttacked(hurt, "");
+}
+
+void StraightBullet::spriteDisappear() {
+    if (auto* s = getComponent<engine::Sprite>()) s->setEnabled(false);
+    invoke("disappear", kHiddenBeforeGone);
+}
+
+void StraightBullet::disappear() { engine().scene().destroy(&gameObject()); }
+
+}  // namespace game

@@ -1,0 +1,65 @@
+// StraightBullet: a shot that flies at a constant velocity along its own axes, hurts the first
+// zombie it touches (or, fired by a zombie, the first plant), bursts and removes itself. A shooter
+// creates it from a template and calls one initialize() in the same frame, before its first frame.
+// After a hit it neither moves nor hurts: it shows its burst picture for 0.1 s, stays hidden 0.3 s
+// more and is gone. Touching an object tagged "BulletDisappearLine" removes it at once.
+// FIXME: held armour (tag "ZombieShield2", attackShield2) is hit once armour exists; until then a
+// held-armour contact is ignored like any other tag.
+#pragma once
+
+#include <string>
+
+#include "core/asset_path.h"
+#include "core/component.h"
+#include "core/object.h"
+
+namespace engine {
+class Sprite;
+template <class T> class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+class Plant;
+class Zombie;
+
+class StraightBullet : public engine::Component {
+public:
+    static constexpr float kSpeed = 4;
+    static constexpr float kStraightenDelay = 0.3f;
+
+    float speedY = 0;
+    float speedX = kSpeed;
+    int hurt = 0;
+    engine::SpritePath boomSprite;                // the burst picture
+    engine::Ref<engine::GameObject> bulletBoom;   // burst effect child, inactive until the burst
+    bool boomState = false;
+    bool zombiesBullet = false;                   // fired by a zombie: hurts plants instead
+
+    static void describe(engine::TypeBuilder<StraightBullet>& t);
+
+    void update() override;
+    void onTriggerEnter(engine::Collider& other) override;
+
+    void initialize(int row);
+    void initialize(int row, int hurt);
+    void initialize(int row, float speedx, float speedy);
+    void initialize(int row, float speedx, float speedy, const std::string& type);
+    void stright();
+
+    virtual void boom();
+    virtual void attack(Zombie& target);
+    virtual void attackPlant(Plant& target);
+    virtual void spriteDisappear();
+    virtual void disappear();
+
+    int shooterRow() const { return row; }
+
+protected:
+    void mirrorWhenFlyingLeft();
+
+    int row = 0;         // the shooter's row, handed on to the shots it splits into
+    bool amend = false;  // kept for the record layout; nothing reads it
+};
+
+}  // namespace game

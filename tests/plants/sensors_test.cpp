@@ -1,0 +1,67 @@
+// A pea head's row sensor on the real game: it fires at zombies of its row only, and its count
+// returns to zero whatever the zombie did inside.
+#include "plants/sensors.h"
+
+#include <gtest/gtest.h>
+
+#include "anim/animator.h"
+#include "core/game_object.h"
+#include "lawn/head.h"
+#include "lawn/lawn_game.h"
+#include "lawn/plant_grid.h"
+#include "level_play/game_management.h"
+#include "zombies/zombie.h"
+
+namespace {
+
+using game::GameManagement;
+using game::Zombie;
+
+struct SensorGame {
+    lawntest::LawnGame g{3};
+    game::HeadStrightDetection* sensor = nullptr;
+    engine::Animator* head = nullptr;
+    SensorGame() {
+        g.setSun(1000);
+        g.run("card PeaRoot\ncell 2 0\ncard PeaHead\ncell 2 0\nwait 0.1");
+        for (engine::GameObject* o : g.cell(2, 0).gameObject().children())
+            if (auto* s = o->getComponentInChildren<game::HeadStrightDetection>()) sensor = s;
+        if (sensor) head = sensor->myPlant->getComponent<engine::Animator>();
+    }
+    Zombie& zombie(int row, float x) {
+        float y = GameManagement::levelData.zombieInitPosY[static_cast<size_t>(row)];
+        engine::GameObject* o = g.engine().instantiate("Prefabs/Zombies/NormZombie", {x, y, 0}, {}, g.scene().find("Zombie Management"));
+        auto* z = o->getComponent<Zombie>();
+        z->setPosRow(row);
+        return *z;
+    }
+};
+
+TEST(HeadSensor, WatchesItsOwnRowAndCountsEachZombieOnce) {
+    SensorGame s;
+    ASSERT_NE(s.sensor, nullptr);
+    ASSERT_NE(s.head, nullptr);
+    s.zombie(3, 4);  // the row above, overlapping the box's edge or not: not counted
+    s.g.run("wait 0.1");
+    EXPECT_EQ(s.sensor->zombieNum, 0);
+    EXPECT_FALSE(s.head->getBool("Attack"));
+
+    Zombie& a = s.zombie(2, 4);
+    Zombie& b = s.zombie(2, 5);
+    s.g.run("wait 0.1");
+    EXPECT_EQ(s.sensor->zombieNum, 2);
+    EXPECT_TRUE(s.head->getBool("Attack"));
+
+    a.setPosRow(4);  // it changes rows inside the box, then goes
+    s.g.scene().destroy(&a.gameObject());
+    s.g.run("wait 0.1");
+    EXPECT_EQ(s.sensor->zombieNum, 1) << "uncounted by identity, whatever its row is by then";
+    EXPECT_TRUE(s.head->getBool("Attack"));
+
+    b.beSquashed();  // dies inside: its contact ends
+    s.g.run("wait 0.1");
+    EXPECT_EQ(s.sensor->zombieNum, 0);
+    EXPECT_FALSE(s.head->getBool("Attack"));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// Whole levels on the real game, headless, driven by the same script commands a player's clicks
+// stand for: defended with pea roots and pea heads in the first three columns of every zombie row,
+// each level is won; left empty, a level is lost.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/automation.h"
+#include "app/game_commands.h"
+#include "app/lawn_commands.h"
+#include "level_play/game_management.h"
+#include "level_play/level_record.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using game::GameManagement;
+
+struct ScriptedLevel {
+    testsupport::GameHarness g;
+    std::unique_ptr<app::ScriptRunner> runner;
+    ScriptedLevel() {
+        runner = std::make_unique<app::ScriptRunner>(g.engine(), g.backend());
+        app::addGameCommands(*runner);
+        app::addLawnCommands(*runner);
+    }
+    ~ScriptedLevel() {
+        testing::internal::CaptureStdout();  // the result line the runner prints as it goes
+        runner.reset();
+        testing::internal::GetCapturedStdout();
+    }
+};
+
+class DefendedLevel : public testing::TestWithParam<int> {};
+
+TEST_P(DefendedLevel, IsWon) {
+    ScriptedLevel s;
+    std::string script = "level " + std::to_string(GetParam()) + "\nuntil fight\nsun 50000\n";
+    ASSERT_TRUE(s.runner->run(script)) << s.runner->error();
+    script.clear();
+    for (int row = 0; row < GameManagement::levelData.landRowCount; ++row)
+        for (int col = 0; col < 3; ++col) {
+            std::string cell = "cell " + std::to_string(row) + " " + std::to_string(col) + "\n";
+            script += "card PeaRoot\n" + cell + "card PeaHead\n" + cell;
+        }
+    ASSERT_TRUE(s.runner->run(script + "until win 900\n")) << s.runner->error();
+    EXPECT_TRUE(s.g.gm().won());
+}
+
+std::vector<int> levelsWithALawn() {
+    std::vector<int> out;
+    for (int level : game::playableLevels())
+        if (level != 4) out.push_back(level);  // the tower level is played with its tower
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DefendedLevel, testing::ValuesIn(levelsWithALawn()),
+                         [](const testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+TEST(UndefendedLevel, IsLostWhenTheFirstZombieReachesTheHouse) {
+    ScriptedLevel s;
+    ASSERT_TRUE(s.runner->run("level 2\nuntil fight\nuntil loss 300\n")) << s.runner->error();
+    EXPECT_TRUE(s.g.gm().lost());
+}
+
+}  // namespace
