@@ -6,6 +6,7 @@
 
 #include "anim/animator.h"
 #include "core/scene.h"
+#include "io/log.h"
 #include "lawn/plant.h"
 #include "level_play/difficulty.h"
 #include "render/sprite.h"
@@ -248,6 +249,19 @@ TEST(ZombieDeaths, ADyingZombieHitAgainIsCountedDeadOnce) {
         g.run("wait 2.5");
         EXPECT_EQ(g.deaths(), 1);
     }
+}
+
+TEST(ZombieDeaths, WithNothingCountingZombiesADeathIsQuiet) {
+    lawntest::LawnGame g;
+    engine::log::Capture log;
+    for (void (game::Zombie::*death)() : {&game::Zombie::die, &game::Zombie::beSquashed, &game::Zombie::BeBoomed}) {
+        g.run("spawn NormZombie 2\nwait 0.1");
+        auto* z = g.scene().find("Zombie Management")->children().back()->getComponent<game::Zombie>();
+        (z->*death)();
+        g.run("wait 2");
+    }
+    EXPECT_TRUE(g.scene().find("Zombie Management")->children().empty());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
 TEST(ZombieGameOver, TouchingTheGameOverLineLosesTheLevel) {
