@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "anim/animator.h"
+#include "core/registry.h"
 #include "core/scene.h"
 #include "io/log.h"
 #include "lawn/plant.h"
@@ -171,6 +172,42 @@ TEST(ZombieDamage, HitsFlashAndAHitExactlyToZeroKillsOnce) {
     EXPECT_TRUE(g.played("Sounds/Zombies/zombie_falling")) << "the death clip's fallDown";
     g.run("wait 1");
     EXPECT_FALSE(body) << "the death clip's disappear removes it";
+}
+
+// Worn armour as far as the zombie sees it: something on `shield1` that takes hits by name.
+class ArmourStub : public engine::Component {
+public:
+    int taken = 0;
+    static void describe(engine::TypeBuilder<ArmourStub>& t) { t.method("beAttacked", &ArmourStub::beAttacked); }
+    void beAttacked(int hurt) { taken += hurt; }
+};
+
+TEST(ZombieDamage, WornArmourTakesTheHitsWhileItIsThere) {
+    ZombieGame g;
+    if (!g.engine().registry().find("ArmourStub")) g.engine().registry().add<ArmourStub>("ArmourStub");
+    game::Zombie& z = g.spawn(2);
+    engine::GameObject& cone = g.scene().createObject("Cone", &z.gameObject());
+    auto* armour = cone.addComponent<ArmourStub>();
+    z.shield1 = &cone;
+    g.engine().runFrames(1);
+    z.beAttacked(50);
+    g.engine().runFrames(2);
+    EXPECT_EQ(armour->taken, 50);
+    EXPECT_EQ(z.bloodVolume, 270);
+    EXPECT_GT(highlightOf(z, "Figure/Body"), 1.0f) << "the zombie flashes all the same";
+
+    g.scene().destroy(&cone);
+    g.engine().runFrames(1);
+    z.beAttacked(50);
+    EXPECT_EQ(z.bloodVolume, 220) << "with the armour gone the zombie is hit";
+
+    engine::GameObject& bucket = g.scene().createObject("Bucket", &z.gameObject());
+    bucket.addComponent<ArmourStub>();
+    z.shield1 = &bucket;
+    engine::Ref<engine::GameObject> worn(bucket);
+    z.die();
+    g.engine().runFrames(1);
+    EXPECT_FALSE(worn) << "death removes the armour";
 }
 
 TEST(ZombieDamage, HitSoundsAlternate) {
