@@ -23,7 +23,6 @@ constexpr const char* kHighlightMaterial = "Brightness (Instance)";
 constexpr int kBands = Zombie::kOrderLimit / Zombie::kBandOrders - 1;  // the last band's parts stay below the limit
 
 // The difficulty set by the menu, 1 to 5.
-// FIXME: read ZombieManagement::levelVolume once the wave controller keeps it.
 int levelVolume() { return std::clamp(ZombieManagement::levelVolume, Difficulty::kMin, Difficulty::kMax); }
 
 std::string rowLayer(int row) { return "Zombie-" + std::to_string(row); }

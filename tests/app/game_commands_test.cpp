@@ -11,6 +11,7 @@
 
 #include "app/automation.h"
 #include "app/lawn_commands.h"
+#include "app/state_dump.h"
 #include "cards_sun/sun_number.h"
 #include "level_play/difficulty.h"
 #include "waves/zombie_management.h"
@@ -90,6 +91,12 @@ TEST(GameCommands, BadArgumentsStopTheRunWithAClearError) {
         {"level 0x1\n", "script:1: level: not a level number: 0x1"},
         {"level 1.5\n", "script:1: level: not a level number: 1.5"},
         {"level 0\nuntil win 2\n", "script:2: until win: still running after 2 s"},
+        {"spawn NormZombie\n", "script:1: usage: spawn TEMPLATE ROW"},
+        {"spawn NormZombie -1\n", "script:1: spawn: not a row number: -1"},
+        {"spawn NormZombie 2\n", "script:1: spawn: no level is running"},
+        {"level 2\nspawn NormZombie 5\n", "script:2: spawn: row 5 is not on this lawn (5 rows)"},
+        {"level 2\nspawn Nobody 2\n", "script:2: spawn: there is no zombie template Prefabs/Zombies/Nobody"},
+        {"level 2\nspawn Ash/NormalAsh 2\n", "script:2: spawn: Prefabs/Zombies/Ash/NormalAsh is not a zombie"},
     };
     for (const Case& c : cases) {
         ScriptedGame r;
@@ -126,6 +133,24 @@ TEST(GameCommands, UntilStopsAtTheEndingAndTheResultLineNamesIt) {
         std::string line = r.finish();
         EXPECT_EQ(line, "result: running, game time: " + r.endTime);
     }
+}
+
+TEST(GameCommands, ASpawnedZombieEntersItsRowAndTheDumpShowsIt) {
+    ScriptedGame r;
+    ASSERT_TRUE(r.runner->run("level 2\nuntil fight\nspawn NormZombie 1\nwait 1\n")) << r.runner->error();
+    engine::GameObject& manager = r.g.at("Zombie Management");
+    ASSERT_EQ(manager.children().size(), 1u);
+    engine::GameObject& z = *manager.children().front();
+    EXPECT_EQ(z.name(), "NormZombie(Clone)");
+    EXPECT_FLOAT_EQ(z.position().y, GameManagement::levelData.zombieInitPosY[1]);
+    EXPECT_LT(z.position().x, 6.0f) << "it entered at x 6 and walks left";
+    EXPECT_GT(z.position().x, 5.5f);
+
+    engine::Json dumped = app::dumpState(r.g.engine());
+    engine::Json zombie;
+    for (auto& o : dumped["objects"])
+        if (o["name"] == "NormZombie(Clone)") zombie = o["zombie"];
+    EXPECT_EQ(zombie, (engine::Json{{"row", 1}, {"hitPoints", 270}, {"state", "walking"}}));
 }
 
 TEST(GameCommands, TheProgramPrintsOneResultLineForAScriptRun) {

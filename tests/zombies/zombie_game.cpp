@@ -1,0 +1,53 @@
+#include "zombies/zombie_game.h"
+
+#include "core/registry.h"
+#include "core/scene.h"
+#include "render/sprite.h"
+
+namespace zombietest {
+
+namespace {
+
+class DeathCounter : public engine::Component {
+public:
+    int count = 0;
+    static void describe(engine::TypeBuilder<DeathCounter>& t) { t.method("minusZombieNumAll", &DeathCounter::minusZombieNumAll); }
+    void minusZombieNumAll() { ++count; }
+};
+
+engine::Sprite& spriteOf(game::Zombie& z, const std::string& part) {
+    engine::GameObject* o = z.gameObject().find(part);
+    if (!o || !o->getComponent<engine::Sprite>()) throw std::runtime_error("no sprite part " + part);
+    return *o->getComponent<engine::Sprite>();
+}
+
+}  // namespace
+
+ZombieGame::ZombieGame() {
+    if (!engine().registry().find("DeathCounter")) engine().registry().add<DeathCounter>("DeathCounter");
+    scene().find("Zombie Management")->addComponent<DeathCounter>();
+}
+
+game::Zombie& ZombieGame::spawn(int row, const std::string& name) {
+    engine::GameObject* manager = scene().find("Zombie Management");
+    const size_t before = manager->children().size();
+    run("spawn " + name + " " + std::to_string(row));
+    if (manager->children().size() != before + 1) throw std::runtime_error("spawn made no zombie");
+    return *manager->children().back()->getComponent<game::Zombie>();
+}
+
+game::Zombie& ZombieGame::spawnAt(int row, float x, const std::string& name) {
+    game::Zombie& z = spawn(row, name);
+    engine::Vec3 p = z.gameObject().position();
+    z.gameObject().setPosition({x, p.y, p.z});
+    return z;
+}
+
+int ZombieGame::deaths() {
+    return scene().find("Zombie Management")->getComponent<DeathCounter>()->count;
+}
+
+float highlightOf(game::Zombie& z, const std::string& part) { return spriteOf(z, part).material.getFloat("_HighLight", 1); }
+int orderOf(game::Zombie& z, const std::string& part) { return spriteOf(z, part).sortingOrder; }
+
+}  // namespace zombietest
