@@ -133,6 +133,7 @@ bool spawnCommand(ScriptRunner& r, const Args& a, std::string& err) {
         return err = "spawn: " + printable(path) + " is not a zombie", false;
     }
     zombie->setPosRow(row);
+    if (auto* waves = parent->getComponent<game::ZombieManagement>()) waves->addZombieNumAll();  // it counts like any other
     return true;
 }
 

@@ -9,11 +9,11 @@
 #include "engine.h"
 #include "lawn/plant.h"
 #include "level_play/difficulty.h"
-#include "waves/zombie_management.h"
 #include "level_play/game_management.h"
 #include "physics/collider.h"
 #include "render/particle_system.h"
 #include "render/sprite.h"
+#include "waves/zombie_management.h"
 
 namespace game {
 
@@ -24,6 +24,11 @@ constexpr int kBands = Zombie::kOrderLimit / Zombie::kBandOrders - 1;  // the la
 
 // The difficulty set by the menu, 1 to 5.
 int levelVolume() { return std::clamp(ZombieManagement::levelVolume, Difficulty::kMin, Difficulty::kMax); }
+
+ZombieManagement* waveController(const engine::Scene& scene) {
+    engine::GameObject* o = scene.find("Zombie Management");
+    return o ? o->getComponent<ZombieManagement>() : nullptr;
+}
 
 std::string rowLayer(int row) { return "Zombie-" + std::to_string(row); }
 
@@ -93,7 +98,7 @@ void Zombie::start() {
     if (level > 1) oriSpeed = speed * engine().random().range(1.0f, 1.0f + 0.1f * static_cast<float>(level));
     if (engine::Animator* a = myAnimator.get()) a->speed *= oriSpeed;
     bloodVolumeMax = bloodVolume;
-    ZManage = gameObject().scene().find("Zombie Management");
+    ZManage = waveController(gameObject().scene());
 }
 
 // ---- Row and draw layers ----
@@ -240,15 +245,9 @@ void Zombie::beBurned() {
 bool Zombie::markDead() {
     if (!alive) return false;
     alive = false;
-    engine::GameObject* manager = ZManage.get();
-    if (!manager) manager = gameObject().scene().find("Zombie Management");
-    if (!manager) return true;
-    // Until the wave controller is there, nothing on the object counts zombies: that is no error.
-    for (auto& c : manager->components())
-        if (c->hasMethod("minusZombieNumAll")) {
-            c->call("minusZombieNumAll");
-            break;
-        }
+    // A zombie dying before its first frame has not looked for the wave controller yet.
+    ZombieManagement* waves = ZManage ? ZManage.get() : waveController(gameObject().scene());
+    if (waves) waves->minusZombieNumAll();
     return true;
 }
 

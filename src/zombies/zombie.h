@@ -31,6 +31,7 @@ template <class T> class TypeBuilder;
 namespace game {
 
 class Plant;
+class ZombieManagement;
 
 enum class ZombieSize { Normal = 0, Small = 1, Big = 2, Car = 3 };
 
@@ -64,7 +65,7 @@ public:
     engine::Ref<engine::GameObject> arm;
     engine::Ref<engine::Sprite> armPic;
     SpriteList spriteRenderers;  // the parts that flash and take tints; filled by setPosRow
-    engine::Ref<engine::GameObject> ZManage;  // "Zombie Management", found on the first frame
+    engine::Ref<ZombieManagement> ZManage;  // the wave controller on "Zombie Management", found on the first frame
     bool CanbeReplace = false;
     engine::RoutineHandle toxicTimeCoroutine;
     engine::RoutineHandle coldTimeCoroutine;

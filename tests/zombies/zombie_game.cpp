@@ -3,17 +3,12 @@
 #include "core/registry.h"
 #include "core/scene.h"
 #include "render/sprite.h"
+#include "waves/zombie_management.h"
 
 namespace zombietest {
 
 namespace {
 
-class DeathCounter : public engine::Component {
-public:
-    int count = 0;
-    static void describe(engine::TypeBuilder<DeathCounter>& t) { t.method("minusZombieNumAll", &DeathCounter::minusZombieNumAll); }
-    void minusZombieNumAll() { ++count; }
-};
 
 engine::Sprite& spriteOf(game::Zombie& z, const std::string& part) {
     engine::GameObject* o = z.gameObject().find(part);
@@ -24,15 +19,17 @@ engine::Sprite& spriteOf(game::Zombie& z, const std::string& part) {
 }  // namespace
 
 ZombieGame::ZombieGame() {
-    if (!engine().registry().find("DeathCounter")) engine().registry().add<DeathCounter>("DeathCounter");
-    scene().find("Zombie Management")->addComponent<DeathCounter>();
+    waves().cancelInvoke();  // no schedule: only the zombies a test sends come
 }
+
+game::ZombieManagement& ZombieGame::waves() { return *scene().find("Zombie Management")->getComponent<game::ZombieManagement>(); }
 
 game::Zombie& ZombieGame::spawn(int row, const std::string& name) {
     engine::GameObject* manager = scene().find("Zombie Management");
     const size_t before = manager->children().size();
     run("spawn " + name + " " + std::to_string(row));
     if (manager->children().size() != before + 1) throw std::runtime_error("spawn made no zombie");
+    ++spawned_;
     return *manager->children().back()->getComponent<game::Zombie>();
 }
 
@@ -43,9 +40,7 @@ game::Zombie& ZombieGame::spawnAt(int row, float x, const std::string& name) {
     return z;
 }
 
-int ZombieGame::deaths() {
-    return scene().find("Zombie Management")->getComponent<DeathCounter>()->count;
-}
+int ZombieGame::deaths() { return spawned_ - waves().zombieNum_now; }
 
 float highlightOf(game::Zombie& z, const std::string& part) { return spriteOf(z, part).material.getFloat("_HighLight", 1); }
 int orderOf(game::Zombie& z, const std::string& part) { return spriteOf(z, part).sortingOrder; }

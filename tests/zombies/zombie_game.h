@@ -1,12 +1,16 @@
-// ZombieGame: the lawn game (level 3, five rows, in the fight) with zombies sent in through the
-// `spawn` command and a counter on "Zombie Management" that stands where the wave controller will:
-// it counts the minusZombieNumAll() calls every death makes.
+// ZombieGame: the lawn game (level 3, five rows, in the fight) with the wave schedule stopped and
+// zombies sent in through the `spawn` command, which the wave controller counts; every death
+// reports itself to it through minusZombieNumAll().
 #pragma once
 
 #include <string>
 
 #include "lawn/lawn_game.h"
 #include "zombies/zombie.h"
+
+namespace game {
+class ZombieManagement;
+}
 
 namespace zombietest {
 
@@ -18,9 +22,13 @@ public:
     game::Zombie& spawn(int row, const std::string& name = "NormZombie");
     // The same, moved to x at once (its first frame has not run yet).
     game::Zombie& spawnAt(int row, float x, const std::string& name = "NormZombie");
-    // minusZombieNumAll() calls so far.
+    // Deaths reported to the wave controller so far.
     int deaths();
+    game::ZombieManagement& waves();
     std::string state(const game::Zombie& z) const { return z.stateName(); }
+
+private:
+    int spawned_ = 0;
 };
 
 // The "_HighLight" of a zombie part ("Figure/Body" ...).

@@ -9,7 +9,7 @@
 #include "core/scene.h"
 #include "io/log.h"
 #include "lawn/plant.h"
-#include "level_play/difficulty.h"
+#include "waves/zombie_management.h"
 #include "render/sprite.h"
 #include "zombies/zombie_game.h"
 
@@ -20,7 +20,7 @@ using zombietest::orderOf;
 using zombietest::ZombieGame;
 
 struct DifficultyGuard {
-    ~DifficultyGuard() { game::Difficulty::chosen = 3; }
+    ~DifficultyGuard() { game::ZombieManagement::levelVolume = 3; }
 };
 
 TEST(ZombieDifficulty, HitPointsAndSpeedScaleBeforeTheFirstFrame) {
