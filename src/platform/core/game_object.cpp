@@ -136,9 +136,10 @@ void GameObject::refreshWorld() const {
         worldScale_ = localScale_;
     } else {
         parent_->refreshWorld();
-        worldPosition_ = parent_->worldRotation_.rotate(localPosition_.scaled(parent_->worldScale_)) + parent_->worldPosition_;
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
-        worldScale_ = parent_->worldScale_.scaled(localScale_);
+        const GameObject& p = *parent_;
+        worldPosition_ = p.worldRotation_.rotate(localPosition_.scaled(p.worldScale_)) + p.worldPosition_;
+        worldRotation_ = p.worldRotation_ * localRotation_;
+        worldScale_ = p.worldScale_.scaled(localScale_);
     }
     worldStale_ = false;
 }

@@ -360,7 +360,8 @@ void Physics::step(float /*dt*/) {
     }
     m.delivering.clear();
     auto t3 = Clock::now();
-    m.stats = {msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3), begins, ends, m.world.GetContactCount(), changed};
+    m.stats = {msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3),
+               begins, ends, m.world.GetContactCount(), changed};
     m.stepping = false;
 }
 
