@@ -39,4 +39,7 @@ void runStressBench(const BenchOptions& options);
 // bench/render_bench.cpp: N sprites through the scene renderer, against bare SDL_RenderCopyEx.
 void runRenderBench(const BenchOptions& options);
 
+// bench/lawn_bench.cpp: the real game's level 2 with every cell of the lawn planted, headless.
+void runLawnBench(const BenchOptions& options);
+
 }  // namespace bench

@@ -12,6 +12,7 @@ namespace {
 const bench::BenchCase kCases[] = {
     {"stress", bench::runStressBench},
     {"render", bench::runRenderBench},
+    {"lawn", bench::runLawnBench},
 };
 
 bool readCount(const char* text, int& out) {

@@ -54,7 +54,11 @@ void HeadGrid::start() {
 
 void HeadGrid::update() {
     if (havePlanted) {
-        if (engine::GameObject* stalk = Stalk.get()) gameObject().setPosition(stalk->position() + offset);
+        // Most frames the stalk stands still; the socket (and the head on it) are then left alone.
+        if (engine::GameObject* stalk = Stalk.get()) {
+            engine::Vec3 target = stalk->position() + offset;
+            if (target != gameObject().position()) gameObject().setPosition(target);
+        }
     } else if (!lastLight && hand.holdsCard()) {
         const PlantInfo& card = hand.card();
         if (!card.root.empty() && !card.isPurple) {

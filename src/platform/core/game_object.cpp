@@ -1,6 +1,7 @@
 #include "core/game_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/component_walk.h"
 #include "core/registry.h"
@@ -43,7 +44,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
         setRotation(rot);
         Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        setLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
     scene_->refreshActivation(*this);
 }
@@ -92,15 +93,75 @@ bool GameObject::isDescendantOf(const GameObject* other) const {
     return false;
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+namespace {
 
-void GameObject::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+// Equal to the bit: 0 and -0 differ (an angle read back from a turn can tell them apart).
+template <class T>
+bool sameBits(const T& x, const T& y) {
+    return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
 
-Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+}  // namespace
 
-void GameObject::setRotation(Quat q) { localRotation_ = parent_ ? parent_->rotation().conjugate() * q : q; }
+void GameObject::setLocalPosition(Vec3 p) {
+    if (sameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    transformChanged();
+}
 
-Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
+void GameObject::setLocalRotation(Quat q) {
+    if (sameBits(q, localRotation_)) return;
+    localRotation_ = q;
+    transformChanged();
+}
+
+void GameObject::setLocalScale(Vec3 s) {
+    if (sameBits(s, localScale_)) return;
+    localScale_ = s;
+    transformChanged();
+}
+
+void GameObject::transformChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (GameObject* c : children_) c->transformChanged();
+}
+
+// The same arithmetic, in the same order, as composing the parent chain on every read.
+void GameObject::refreshWorld() const {
+    if (!worldStale_) return;
+    if (!parent_) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        parent_->refreshWorld();
+        const GameObject& p = *parent_;
+        worldPosition_ = p.worldRotation_.rotate(localPosition_.scaled(p.worldScale_)) + p.worldPosition_;
+        worldRotation_ = p.worldRotation_ * localRotation_;
+        worldScale_ = p.worldScale_.scaled(localScale_);
+    }
+    worldStale_ = false;
+}
+
+Vec3 GameObject::position() const {
+    refreshWorld();
+    return worldPosition_;
+}
+
+void GameObject::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+
+Quat GameObject::rotation() const {
+    refreshWorld();
+    return worldRotation_;
+}
+
+void GameObject::setRotation(Quat q) { setLocalRotation(parent_ ? parent_->rotation().conjugate() * q : q); }
+
+Vec3 GameObject::lossyScale() const {
+    refreshWorld();
+    return worldScale_;
+}
 
 // Both ways move by world units: a parent's scale does not speed the object up.
 void GameObject::translate(Vec3 d, bool local) {
@@ -109,7 +170,7 @@ void GameObject::translate(Vec3 d, bool local) {
         setPosition(position() + d);
         return;
     }
-    localPosition_ += d;
+    setLocalPosition(localPosition_ + d);
 }
 
 Vec3 GameObject::transformPoint(Vec3 p) const {

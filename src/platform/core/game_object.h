@@ -55,13 +55,16 @@ public:
     std::string path() const;
     bool isDescendantOf(const GameObject* other) const;
 
-    // Transform.
+    // Transform. The world values are cached: writing a local value (or changing the parent) marks
+    // the object and its descendants stale, and the next read walks up only as far as the first
+    // object whose cache still holds. Writing the value a field already has (to the bit) changes
+    // nothing, so animations and followers that repeat a pose every frame cost no recomputation.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
+    void setLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
     Vec3 position() const;
     void setPosition(Vec3 p);
     Quat rotation() const;
@@ -94,6 +97,11 @@ private:
     friend class TreeBuilder;
     GameObject(Scene& scene, std::string name);
     Component* attach(std::unique_ptr<Component> c, const struct TypeInfo* type);
+    // Marks this object's world transform and every descendant's as stale. A stale object's
+    // descendants are all stale (an object is refreshed only after its parent), so the walk stops at
+    // any object already stale.
+    void transformChanged();
+    void refreshWorld() const;
 
     Scene* scene_;
     std::string name_;
@@ -110,6 +118,10 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
+    mutable Vec3 worldPosition_;        // cached; valid while worldStale_ is false
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable bool worldStale_ = true;
     size_t storeIndex_ = 0;         // slot in the scene's object store
 };
 

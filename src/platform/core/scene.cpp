@@ -24,6 +24,7 @@ GameObject& Scene::createDetached(std::string name) {
 }
 
 void Scene::attach(GameObject& o, GameObject* parent) {
+    o.transformChanged();
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -113,6 +114,7 @@ void Scene::detachFromParent(GameObject& o) {
     auto& list = o.parent_ ? o.parent_->children_ : roots_;
     list.erase(std::remove(list.begin(), list.end(), &o), list.end());
     o.parent_ = nullptr;
+    o.transformChanged();
 }
 
 void Scene::attachToParent(GameObject& o, GameObject* parent, size_t index) {
@@ -120,6 +122,7 @@ void Scene::attachToParent(GameObject& o, GameObject* parent, size_t index) {
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<long>(index), &o);
     o.parent_ = parent;
+    o.transformChanged();
 }
 
 // Applies a change of activation to a subtree: objects whose state in the hierarchy changed get

@@ -1,6 +1,10 @@
 // Every collider is a dynamic Box2D body (Box2D reports no sensor contacts between kinematic or
-// static bodies) with gravity off, sleeping off and one sensor fixture, placed with SetTransform; a
-// step runs only the contact update of Box2D's world step (see step()). Box2D runs only inside our
+// static bodies) with gravity off and one sensor fixture, placed with SetTransform; a step runs only
+// the contact update of Box2D's world step (see step()). A body is awake in a step exactly when it
+// was placed, moved, reshaped or moved to another layer since the previous step, and asleep
+// otherwise: Box2D's contact update skips pairs of two sleeping bodies, and a pair of colliders that
+// both stood still cannot have begun or ended touching. New pairs only arise from proxies that
+// moved, whose bodies are awake, so no begin or end is lost. Box2D runs only inside our
 // own calls, never from a handler's callback: its callbacks just record. Which pairs touch is kept
 // here, not read back from Box2D, because handlers run between Box2D's report and our delivery and
 // may disable either side in that gap.
@@ -115,6 +119,7 @@ struct Physics::Impl {
         int layer = 0;             // the object's layer as last applied
         bool reportedBadInput = false;
         bool parked = false;       // out of the world until the object first has a usable placement
+        bool changed = true;       // placed, moved, reshaped or relayered since the last contact update
         std::vector<Collider*> touching;  // delivered enters not yet ended; all have bodies
     };
 
@@ -204,14 +209,19 @@ struct Physics::Impl {
         }
         s.affine = affine;
         // SetTransform also refreshes the broad phase, which a reshaped fixture needs.
-        if (moved || reshaped) s.body->SetTransform(b2Vec2(affine.tx, affine.ty), s.angle);
+        if (moved || reshaped) {
+            s.body->SetTransform(b2Vec2(affine.tx, affine.ty), s.angle);
+            s.changed = true;
+        }
         if (c.gameObject().layer() != s.layer) {
             s.layer = c.gameObject().layer();
             s.fixture->SetFilterData(filterFor(usableLayer(c)));
+            s.changed = true;
         }
         if (s.parked) {
             s.parked = false;
             s.body->SetEnabled(true);
+            s.changed = true;
         }
     }
 
@@ -242,7 +252,7 @@ void Physics::add(Collider& c) {
     bodyDef.type = b2_dynamicBody;
     bodyDef.enabled = false;
     bodyDef.gravityScale = 0;
-    bodyDef.allowSleep = false;
+    bodyDef.awake = false;  // step() wakes the bodies that changed
     bodyDef.fixedRotation = true;
     bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     s.body = m.world.CreateBody(&bodyDef);
@@ -305,7 +315,13 @@ void Physics::step(float /*dt*/) {
     }
     m.stepping = true;
     auto t0 = Clock::now();
-    for (auto& s : m.slots) m.follow(s);
+    int changed = 0;
+    for (auto& s : m.slots) {
+        m.follow(s);
+        // A body still awake from the last step would have its pairs re-tested for nothing.
+        if (s.changed != s.body->IsAwake()) s.body->SetAwake(s.changed);
+        changed += s.changed ? 1 : 0;
+    }
     auto t1 = Clock::now();
     // Sensors are never solved or integrated, so of a world step only the contact update matters:
     // pairs for the proxies moved above, then the overlap tests that report begin and end. Skipping
@@ -315,6 +331,8 @@ void Physics::step(float /*dt*/) {
     contacts.FindNewContacts();
     contacts.Collide();
     m.collector.collecting = false;
+    // Handlers below may move colliders (refresh) or add them; those count for the next step.
+    for (auto& s : m.slots) s.changed = false;
     auto t2 = Clock::now();
 
     m.delivering.swap(m.collector.events);
@@ -342,7 +360,8 @@ void Physics::step(float /*dt*/) {
     }
     m.delivering.clear();
     auto t3 = Clock::now();
-    m.stats = {msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3), begins, ends, m.world.GetContactCount()};
+    m.stats = {msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3),
+               begins, ends, m.world.GetContactCount(), changed};
     m.stepping = false;
 }
 

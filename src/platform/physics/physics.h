@@ -37,6 +37,7 @@ struct PhysicsStepStats {
     int begins = 0;
     int ends = 0;
     int contacts = 0;      // pairs Box2D keeps (broad-phase boxes overlapping), touching or not
+    int changed = 0;       // colliders placed, moved, reshaped or relayered since the step before
 };
 
 class Physics {
