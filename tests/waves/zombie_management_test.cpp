@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/game_object.h"
+#include "io/log.h"
 #include "level_play/caption.h"
 #include "level_play/game_management.h"
 #include "support/game_harness.h"
@@ -113,6 +114,18 @@ TEST(Waves, FlagWaveExtrasComeFromLevelFourAndDifficultyThree) {
         size_t first = c.level == 3 ? 5 : 1;  // level 3 opens with five plain spawns, level 5 with a wave of one
         EXPECT_EQ(w.alive().size(), first + c.extras);
     }
+}
+
+TEST(Waves, AnUnknownKindIsALogLineAndNothingIsSpawnedOrCounted) {
+    WaveGame w(3);
+    engine::log::Capture logs;
+    w.zm().BossGenerateZombies(2, "NoSuchZombie");
+    w.g.frames(1);
+    EXPECT_TRUE(w.alive().empty());
+    EXPECT_EQ(w.zm().zombieNum_now, 0);
+    EXPECT_TRUE(logs.contains("no zombie template named \"NoSuchZombie\"")) << "one line per spawn asked for";
+    w.g.seconds(1.1);
+    EXPECT_EQ(w.alive().size(), 5u) << "the level keeps running";
 }
 
 }  // namespace
