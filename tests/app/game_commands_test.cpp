@@ -17,6 +17,7 @@
 #include "waves/zombie_management.h"
 #include "support/game_harness.h"
 #include "support/run_program.h"
+#include "support/scripted_game.h"
 #include "support/scratch.h"
 #include "ui/text.h"
 #include "zombies/zombie.h"
@@ -26,28 +27,7 @@ namespace {
 using game::GameManagement;
 using testsupport::GameHarness;
 
-struct ScriptedGame {
-    GameHarness g;
-    std::unique_ptr<app::ScriptRunner> runner;
-    std::string endTime;  // the game time when finish() was called, as the result line prints it
-    ScriptedGame() {
-        g.engine().loadSceneNow("Menu");
-        runner = std::make_unique<app::ScriptRunner>(g.engine(), g.backend());
-        app::addGameCommands(*runner);
-    }
-    ~ScriptedGame() {
-        if (runner) finish();
-    }
-    // The line the runner prints when it goes away.
-    std::string finish() {
-        char expected[64];
-        std::snprintf(expected, sizeof expected, "%.3f\n", g.engine().time().time());
-        endTime = expected;
-        testing::internal::CaptureStdout();
-        runner.reset();
-        return testing::internal::GetCapturedStdout();
-    }
-};
+using testsupport::ScriptedGame;
 
 TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
     ScriptedGame r;

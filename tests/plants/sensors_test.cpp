@@ -9,16 +9,15 @@
 #include "lawn/head.h"
 #include "lawn/lawn_game.h"
 #include "lawn/plant_grid.h"
-#include "level_play/game_management.h"
 #include "zombies/zombie.h"
+#include "zombies/zombie_game.h"
 
 namespace {
 
-using game::GameManagement;
 using game::Zombie;
 
 struct SensorGame {
-    lawntest::LawnGame g{3};
+    zombietest::ZombieGame g;  // level 3, its schedule stopped
     game::HeadStrightDetection* sensor = nullptr;
     engine::Animator* head = nullptr;
     SensorGame() {
@@ -28,13 +27,7 @@ struct SensorGame {
             if (auto* s = o->getComponentInChildren<game::HeadStrightDetection>()) sensor = s;
         if (sensor) head = sensor->myPlant->getComponent<engine::Animator>();
     }
-    Zombie& zombie(int row, float x) {
-        float y = GameManagement::levelData.zombieInitPosY[static_cast<size_t>(row)];
-        engine::GameObject* o = g.engine().instantiate("Prefabs/Zombies/NormZombie", {x, y, 0}, {}, g.scene().find("Zombie Management"));
-        auto* z = o->getComponent<Zombie>();
-        z->setPosRow(row);
-        return *z;
-    }
+    Zombie& zombie(int row, float x) { return g.spawnAt(row, x); }
 };
 
 TEST(HeadSensor, WatchesItsOwnRowAndCountsEachZombieOnce) {

@@ -6,30 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "app/automation.h"
-#include "app/game_commands.h"
 #include "app/lawn_commands.h"
 #include "level_play/game_management.h"
 #include "level_play/level_record.h"
-#include "support/game_harness.h"
+#include "support/scripted_game.h"
 
 namespace {
 
 using game::GameManagement;
 
-struct ScriptedLevel {
-    testsupport::GameHarness g;
-    std::unique_ptr<app::ScriptRunner> runner;
-    ScriptedLevel() {
-        runner = std::make_unique<app::ScriptRunner>(g.engine(), g.backend());
-        app::addGameCommands(*runner);
-        app::addLawnCommands(*runner);
-    }
-    ~ScriptedLevel() {
-        testing::internal::CaptureStdout();  // the result line the runner prints as it goes
-        runner.reset();
-        testing::internal::GetCapturedStdout();
-    }
+// The game's commands and the lawn's, as a player's clicks stand for them.
+struct ScriptedLevel : testsupport::ScriptedGame {
+    ScriptedLevel() { app::addLawnCommands(*runner); }
 };
 
 class DefendedLevel : public testing::TestWithParam<int> {};
