@@ -187,6 +187,8 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Text, game::kPlantDataPath, checkPlantData},
             {AssetKind::Template, "Prefabs/Effects/Recover", {}},
             {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
+            {AssetKind::Template, "Prefabs/Sun/FlowerSun", {}},
+            {AssetKind::Template, "Prefabs/Effects/SunSpray", {}},
             {AssetKind::Sound, "Sounds/UI/SeedAndShovelBank/plant", {}},
             {AssetKind::Sound, "Sounds/UI/winMusic", {}},
             {AssetKind::Sound, "Sounds/UI/loseMusic", {}},

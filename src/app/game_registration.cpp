@@ -1,5 +1,6 @@
 #include "app/game_registration.h"
 
+#include "cards_sun/register.h"
 #include "core/registry.h"
 #include "lawn/register.h"
 #include "level_play/register.h"
@@ -13,6 +14,7 @@ namespace game {
 // Each game subsystem adds its registerX(Registry&) call here as it arrives.
 void registerGame(engine::Registry& registry) {
     registerLevelPlay(registry);
+    registerCardsSun(registry);
     registerLawn(registry);
     registerPlants(registry);  // after the lawn: the roster derives from its bases
     registerZombies(registry);

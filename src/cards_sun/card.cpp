@@ -9,6 +9,7 @@ void Card::describe(engine::TypeBuilder<Card>& t) {
         .field("once", &Card::once)
         .field("coolingState", &Card::coolingState)
         .field("timer", &Card::timer)
+        .field("sunEnough", &Card::sunEnough)
         .method("cooling", &Card::cooling);
 }
 
@@ -16,5 +17,7 @@ void Card::cooling() {
     coolingState = true;
     timer = 0;
 }
+
+void Card::updateSunEnough(bool state) { sunEnough = state; }
 
 }  // namespace game

@@ -19,11 +19,14 @@ public:
     bool once = false;          // dealt by a conveyor belt: free, gone after one planting
     bool coolingState = false;  // cooling since the last planting
     float timer = 0;            // seconds since cooling began
+    bool sunEnough = false;     // the counter holds at least the card's cost
 
     static void describe(engine::TypeBuilder<Card>& t);
 
     // Begins cooling; called by the planting controller after a planting from this card.
     void cooling();
+    // Told by the sun counter whenever sun is added or spent.
+    void updateSunEnough(bool state);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "cards_sun/card.h"
 #include "core/registry.h"
 #include "io/log.h"
 #include "ui/text.h"
@@ -14,7 +15,8 @@ int SunNumber::nowSun = 0;
 void SunNumber::describe(engine::TypeBuilder<SunNumber>& t) {
     t.field("myText", &SunNumber::myText)
         .method("addSun", static_cast<void (SunNumber::*)(int)>(&SunNumber::addSun))
-        .method("subSun", &SunNumber::subSun);
+        .method("subSun", &SunNumber::subSun)
+        .method("updateCard", &SunNumber::updateCard);
 }
 
 void SunNumber::start() {
@@ -36,6 +38,7 @@ void SunNumber::start() {
 void SunNumber::addSun(int n) {
     nowSun += n;
     show();
+    updateCard();
 }
 
 void SunNumber::addSun(int n, bool /*flag*/) {
@@ -47,6 +50,14 @@ void SunNumber::subSun(int n) {
     if (nowSun < n) return;
     nowSun -= n;
     show();
+    updateCard();
+}
+
+void SunNumber::setCardGroup(std::vector<engine::Ref<Card>> group) { cardGroup = std::move(group); }
+
+void SunNumber::updateCard() {
+    for (const engine::Ref<Card>& ref : cardGroup)
+        if (Card* card = ref.get()) card->updateSunEnough(nowSun >= card->cardInfo.needSun);
 }
 
 void SunNumber::show() {

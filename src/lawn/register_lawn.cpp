@@ -23,7 +23,6 @@ void registerLawn(engine::Registry& r) {
     r.add<Scissor>("Scissor");
     r.add<EffectLifetime>("EffectLifetime");
     // FIXME: moves to the cards-and-sun registration when that subsystem has one.
-    r.add<Card>("Card");
 }
 
 }  // namespace game

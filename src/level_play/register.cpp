@@ -1,6 +1,5 @@
 #include "level_play/register.h"
 
-#include "cards_sun/sun_number.h"
 #include "core/registry.h"
 #include "level_play/bg_music_control.h"
 #include "level_play/caption.h"
@@ -29,8 +28,6 @@ void registerLevelPlay(engine::Registry& r) {
     r.add<Caption>("Caption");
     r.add<DecreasingSlider>("DecreasingSlider");
     r.add<LevelLauncher>("LevelLauncher");
-    // FIXME: moves to the cards-and-sun registration when that subsystem has one.
-    r.add<SunNumber>("SunNumber");
 }
 
 }  // namespace game

@@ -44,8 +44,9 @@ TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
     EXPECT_EQ(r.g.engine().sceneName(), "GameScene");
     EXPECT_EQ(GameManagement::level, 2);
     EXPECT_EQ(GameManagement::levelData.levelName, "关卡1-3");
-    EXPECT_EQ(game::SunNumber::nowSun, 725);
-    EXPECT_EQ(r.g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text").text, "725");
+    // Difficulty 5 adds its 50 bonus sun half a second into the level.
+    EXPECT_EQ(game::SunNumber::nowSun, 775);
+    EXPECT_EQ(r.g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text").text, "775");
     EXPECT_TRUE(r.g.gm().fightBegun());
     EXPECT_EQ(r.g.at("Mowers").childCount(), 5u);
 }

@@ -1,0 +1,82 @@
+#include "cards_sun/sun_management.h"
+
+#include "cards_sun/sun_drops.h"
+#include "cards_sun/sun_number.h"
+#include "core/game_object.h"
+#include "core/registry.h"
+#include "engine.h"
+#include "input/input.h"
+#include "lawn/scene_links.h"
+#include "level_play/game_management.h"
+#include "physics/collider.h"
+#include "physics/physics.h"
+#include "resources/project_settings.h"
+#include "resources/resources.h"
+#include "waves/zombie_management.h"
+
+namespace game {
+
+namespace {
+constexpr int kPrimaryButton = 0;
+// Difficulty 4 gives 25 sun at the start of a level, 5 gives 50.
+constexpr int kBonusFrom = 3, kBonusPerStep = 25;
+}  // namespace
+
+void SunManagement::describe(engine::TypeBuilder<SunManagement>& t) {
+    t.field("skysunPrefab", &SunManagement::skysunPrefab)
+        .field("createFunc", &SunManagement::createFunc)
+        .field("minInterval", &SunManagement::minInterval)
+        .field("maxInterval", &SunManagement::maxInterval)
+        .field("posY", &SunManagement::posY)
+        .method("createSun", &SunManagement::createSun)
+        .method("ExSun", &SunManagement::ExSun);
+}
+
+void SunManagement::start() {
+    if (GameManagement::levelData.isDay) {
+        createFunc = "createSun";
+        invoke(createFunc, nextInterval());
+    }
+    invoke("ExSun", kBonusDelay);
+}
+
+void SunManagement::update() {
+    if (engine().input().buttonDown(kPrimaryButton)) clickSun();
+}
+
+void SunManagement::createSun() {
+    if (!seedBankUp()) return;  // a belt level hides the bank: no sky sun for the rest of the level
+    float x = engine().random().range(leftEdge, rightEdge);
+    engine().instantiate(skysunPrefab.path, {x, posY, 0}, {}, &gameObject());
+    invoke(createFunc, nextInterval());
+}
+
+void SunManagement::ExSun() {
+    if (!seedBankUp() || ZombieManagement::levelVolume <= kBonusFrom) return;
+    if (SunNumber* counter = sunCounter(engine()))
+        counter->addSun(ZombieManagement::levelVolume * kBonusPerStep - kBonusFrom * kBonusPerStep, false);
+}
+
+// A picked star keeps its collider (it still bursts on zombies on its way), so picked drops are
+// passed over: a tap goes to a drop that can still be picked.
+void SunManagement::clickSun() {
+    int layer = engine().resources().project().layerIndex("Sun");
+    if (layer < 0) return;
+    engine::Vec3 p = pointerWorld(engine());
+    std::vector<engine::Collider*> hits = engine().physics().overlapPoint({p.x, p.y}, layer);
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        auto* sun = (*it)->getComponent<SunBase>();
+        if (!sun || sun->pickState) continue;
+        sun->bePickedUp();
+        return;
+    }
+}
+
+bool SunManagement::seedBankUp() const {
+    engine::GameObject* bank = gameObject().scene().find("Seed Bank");
+    return bank && bank->activeInHierarchy();
+}
+
+float SunManagement::nextInterval() { return engine().random().range(minInterval, maxInterval); }
+
+}  // namespace game
