@@ -84,8 +84,11 @@ game::Card& handCard(engine::Engine& e, const game::PlantInfo& info) {
     engine::GameObject* o = holder->find(info.name);
     if (!o) o = &scene.createObject(info.name, holder);
     auto* card = o->getComponent<game::Card>();
-    if (!card) card = o->addComponent<game::Card>();
-    card->cardInfo = info;
+    if (!card) {
+        card = o->addComponent<game::Card>();
+        card->endCooling();  // never shown, so it never cools down between pickings
+    }
+    card->init(info);
     return *card;
 }
 

@@ -1,23 +1,131 @@
 #include "cards_sun/card.h"
 
+#include <string>
+
+#include "audio/audio_source.h"
+#include "core/game_object.h"
 #include "core/registry.h"
+#include "engine.h"
+#include "lawn/planting_management.h"
+#include "lawn/scene_links.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/text.h"
 
 namespace game {
 
+namespace {
+constexpr const char* kPurpleFrame = "Sprites/UI/Card/Card1Slot";
+constexpr const char* kRootFrame = "Sprites/UI/Card/Card2Slot";
+}  // namespace
+
 void Card::describe(engine::TypeBuilder<Card>& t) {
-    t.field("cardInfo", &Card::cardInfo)
-        .field("once", &Card::once)
-        .field("coolingState", &Card::coolingState)
+    t.field("upperImageObj", &Card::upperImageObj)
+        .field("lowerImage", &Card::lowerImage)
+        .field("lowerImageObj", &Card::lowerImageObj)
+        .field("plantImage", &Card::plantImage)
+        .field("sunText", &Card::sunText)
+        .field("myButton", &Card::myButton)
+        .field("coolingTime", &Card::coolingTime)
         .field("timer", &Card::timer)
+        .field("coolingState", &Card::coolingState)
         .field("sunEnough", &Card::sunEnough)
-        .method("cooling", &Card::cooling);
+        .field("cardInfo", &Card::cardInfo)
+        .field("move", &Card::move)
+        .field("once", &Card::once)
+        .field("cardWidth", &Card::cardWidth)
+        .field("speed", &Card::speed)
+        .field("rootBeltL", &Card::rootBeltL)
+        .field("headBeltL", &Card::headBeltL)
+        .method("cooling", &Card::cooling)
+        .method("endCooling", &Card::endCooling)
+        .method("click", &Card::click);
+}
+
+void Card::init(const PlantInfo& info) {
+    cardInfo = info;
+    auto* frame = getComponent<engine::Image>();
+    if (frame && cardInfo.isPurple) frame->picture = engine::SpritePath(kPurpleFrame);
+    if (frame && cardInfo.root.empty()) frame->picture = engine::SpritePath(kRootFrame);  // wins over purple
+    if (engine::Image* p = plantImage.get()) p->picture = engine::SpritePath("Sprites/Plants/" + cardInfo.name);
+    coolingTime = cardInfo.cooling;
+    if (engine::Text* t = sunText.get()) t->setText(once ? "0" : std::to_string(cardInfo.needSun));
+}
+
+void Card::start() {
+    planting = plantingManagement(engine());
+    if (coolingTime > kCooledAtStartAbove) cooling();
+    else endCooling();
+    if (once) {
+        if (engine::GameObject* o = upperImageObj.get()) o->setActive(false);
+        if (engine::GameObject* o = lowerImageObj.get()) o->setActive(false);
+        setButton(true);
+    }
+}
+
+void Card::update() {
+    if (coolingState) {
+        timer += engine().time().deltaTime();
+        if (coolingTime > 0 && timer / coolingTime < 1) {
+            if (engine::Image* shade = lowerImage.get())
+                shade->gameObject().setLocalScale({1, 1 - timer / coolingTime, 1});
+        } else {
+            endCooling();
+        }
+    }
+    if (move) rideBelt();
 }
 
 void Card::cooling() {
     coolingState = true;
     timer = 0;
+    if (engine::Image* shade = lowerImage.get()) shade->setFillAmount(1);
+    setCover(true);
+    if (engine::GameObject* o = lowerImageObj.get()) o->setActive(true);
+    setButton(false);
 }
 
-void Card::updateSunEnough(bool state) { sunEnough = state; }
+void Card::endCooling() {
+    coolingState = false;
+    if (engine::GameObject* o = lowerImageObj.get()) o->setActive(false);
+    if (sunEnough) {
+        setCover(false);
+        setButton(true);
+    }
+}
+
+void Card::updateSunEnough(bool state) {
+    sunEnough = state;
+    if (state) {
+        if (!coolingState) {
+            setCover(false);
+            setButton(true);
+        }
+    } else {
+        setCover(true);
+        setButton(false);
+    }
+}
+
+void Card::click() {
+    if (auto* sound = getComponent<engine::AudioSource>()) sound->play();
+    if (PlantingManagement* pm = planting ? planting.get() : plantingManagement(engine())) pm->clickPlant(this);
+}
+
+void Card::setCover(bool shown) {
+    if (engine::GameObject* o = upperImageObj.get()) o->setActive(shown);
+}
+
+void Card::setButton(bool enabled) {
+    if (engine::Button* b = myButton.get()) b->setEnabled(enabled);
+}
+
+// Belt cards queue up from the belt's left stop; when one leaves, the cards behind close the gap.
+void Card::rideBelt() {
+    float x = gameObject().position().x;
+    int i = gameObject().siblingIndex();
+    float stop = (cardInfo.root.empty() ? rootBeltL : headBeltL) + cardWidth * static_cast<float>(i - 1);
+    if (x >= stop) gameObject().translate({speed * engine().time().deltaTime(), 0, 0}, false);
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "cards_sun/register.h"
 
 #include "cards_sun/card.h"
+#include "cards_sun/card_slots.h"
 #include "cards_sun/sun_drops.h"
 #include "cards_sun/sun_management.h"
 #include "cards_sun/sun_number.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void registerCardsSun(engine::Registry& r) {
     r.add<Card>("Card");
+    r.add<CardSlots>("CardSlots");
     r.add<SunNumber>("SunNumber");
     r.add<SunManagement>("SunManagement");
     r.add<SunBase>("SunBase");

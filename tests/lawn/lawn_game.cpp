@@ -50,7 +50,7 @@ void LawnGame::setSun(int n) {
 game::Card& LawnGame::seedCard(const game::PlantInfo& info) {
     engine::GameObject& o = scene().createObject(info.name + " Card", scene().find("Card Group"));
     auto* card = o.addComponent<game::Card>();
-    card->cardInfo = info;
+    card->init(info);
     return *card;
 }
 
@@ -61,7 +61,8 @@ game::Card& LawnGame::hold(const game::PlantInfo& info) {
         holder->setActive(false);
     }
     auto* card = scene().createObject(info.name, holder).addComponent<game::Card>();
-    card->cardInfo = info;
+    card->init(info);
+    card->endCooling();  // ready, as a seed card is when it can be picked
     scene().find("Planting Management")->getComponent<game::PlantingManagement>()->clickPlant(card);
     return *card;
 }
