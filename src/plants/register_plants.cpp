@@ -4,7 +4,9 @@
 #include "plants/pea_head.h"
 #include "plants/pea_roots.h"
 #include "plants/register.h"
-#include "plants/sensors.h"
+#include "plants/sensor_blasts.h"
+#include "plants/sensor_counters.h"
+#include "plants/sensor_triggers.h"
 #include "plants/wall_nut.h"
 
 namespace game {
@@ -15,7 +17,15 @@ void registerPlants(engine::Registry& r) {
     r.add<ThreePeaRoot, Plant>("ThreePeaRoot");
     r.add<WallNut, Plant>("WallNut");
     r.add<PeaHead, Head>("PeaHead");
+    r.add<DetectionZombie>("DetectionZombie");
+    r.add<DetectZombieRegion>("DetectZombieRegion");
     r.add<HeadStrightDetection>("HeadStrightDetection");
+    r.add<PH_ChomperRootDet>("PH_ChomperRootDet");
+    r.add<SelfZombieNumDet>("SelfZombieNumDet");
+    r.add<Detection>("Detection");
+    r.add<PotatoDetection>("PotatoDetection");
+    r.add<CherryDetection>("CherryDetection");
+    r.add<SunDetection>("SunDetection");
 }
 
 }  // namespace game
