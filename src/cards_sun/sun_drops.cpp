@@ -12,6 +12,7 @@
 #include "physics/collider.h"
 #include "render/sprite.h"
 #include "render/trail_renderer.h"
+#include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
 namespace game {
@@ -142,8 +143,13 @@ void FlowerSun::bePickedUp() {
 void FlowerSun::onTriggerEnter(engine::Collider& other) {
     if (!ChomperRoot) return;
     engine::GameObject& o = other.gameObject();
-    // FIXME: held armour of its row (tag "ZombieShield2") is sun-paused the same way once it exists.
-    if (o.tag() == "Zombie") {
+    if (o.tag() == "ZombieShield2") {
+        auto* shield = o.getComponent<Shield2>();
+        if (!shield || shield->pos_row != row) return;
+        shield->SunPause();
+        engine().instantiate(kSunSpray, o.position());
+        bePickedUp();
+    } else if (o.tag() == "Zombie") {
         auto* z = o.getComponent<Zombie>();
         if (!z || z->pos_row != row) return;
         if (z->alive) {

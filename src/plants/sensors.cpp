@@ -8,6 +8,7 @@
 #include "lawn/head.h"
 #include "lawn/plant.h"
 #include "physics/collider.h"
+#include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
 namespace game {
@@ -20,17 +21,8 @@ Zombie* zombieIn(engine::Collider& other) {
 std::optional<int> heldArmourRow(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     if (!o.compareTag("ZombieShield2")) return std::nullopt;
-    // FIXME: read Shield2::pos_row directly once the held armour class is in; until then the row is
-    // the "pos_row" field that the armour's component describes.
-    for (engine::Component* c : o.getComponents<engine::Component>()) {
-        if (!c->type()) continue;
-        for (const engine::FieldInfo* f : c->type()->allFields()) {
-            if (f->name != "pos_row") continue;
-            engine::Json v = f->write(*c);
-            if (v.is_number_integer()) return v.get<int>();
-        }
-    }
-    return std::nullopt;
+    const Shield2* shield = o.getComponent<Shield2>();
+    return shield ? std::optional<int>(shield->pos_row) : std::nullopt;
 }
 
 std::optional<int> rootRow(const engine::Ref<engine::GameObject>& owner) {

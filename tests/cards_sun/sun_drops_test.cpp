@@ -15,6 +15,7 @@
 #include "render/camera.h"
 #include "render/sprite.h"
 #include "waves/zombie_management.h"
+#include "zombies/shield2.h"
 #include "zombies/zombie_game.h"
 
 namespace {
@@ -200,6 +201,24 @@ TEST(FlowerSunOfTheChomperRoot, MeetingADeadZombieIsJustCollected) {
     g.harness().frames(2);
     ASSERT_TRUE(sun.pickState);
     EXPECT_EQ(sprays(g), spraysBefore);
+}
+
+TEST(FlowerSunOfTheChomperRoot, MarksHeldArmourOfItsRowWithSun) {
+    zombietest::ZombieGame g("sensors");
+    game::Zombie& z = g.spawnAt(2, 3.0f);
+    float y = z.gameObject().position().y;
+    engine::GameObject* armour = g.engine().instantiate("Prefabs/Fixtures/HeldArmour", {0.5f, y, 0});
+    ASSERT_NE(armour, nullptr);
+    auto& shield = *armour->getComponent<game::Shield2>();
+    shield.pos_row = 2;
+    auto& sun = dropAt<game::FlowerSun>(g, "Prefabs/Sun/FlowerSun_ChomperRoot", {-1, y + 0.3f, 0});
+    sun.row = 2;
+    int spraysBefore = sprays(g);
+    for (int i = 0; i < 120 && !sun.pickState; ++i) g.harness().frames(1);
+    ASSERT_TRUE(sun.pickState);
+    EXPECT_TRUE(shield.sunPause);
+    EXPECT_LT(sun.gameObject().position().x, 1.0f) << "stopped at the armour, before the zombie behind it";
+    EXPECT_EQ(sprays(g), spraysBefore + 1);
 }
 
 TEST(FallingStar, BurstsOnTheFirstZombieItTouchesAndHurtsIt) {

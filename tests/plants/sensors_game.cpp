@@ -13,15 +13,14 @@
 #include "plants/chomper_head.h"
 #include "plants/sensor_blasts.h"
 
-namespace sensortest {
+#include "zombies/shield2.h"
 
-void HeldArmourStandIn::describe(engine::TypeBuilder<HeldArmourStandIn>& t) { t.field("pos_row", &HeldArmourStandIn::pos_row); }
+namespace sensortest {
 
 SensorGame::SensorGame() : g("sensors") {
     engine::Registry& r = g.engine().registry();
     r.add<AlarmRecordingHead, game::Head>("AlarmRecordingHead");
     r.add<SunRecordingZombie, game::Zombie>("SunRecordingZombie");
-    r.add<HeldArmourStandIn>("HeldArmourStandIn");
     // The chomper family registers its head itself once it is in.
     if (!r.find("ChomperHead")) r.add<game::ChomperHead, game::Head>("ChomperHead");
 }
@@ -50,7 +49,7 @@ game::Zombie& SensorGame::zombie(int row, float x, std::optional<int> line, cons
 engine::GameObject& SensorGame::armour(int row, float x, int line) {
     engine::GameObject* o = g.engine().instantiate("Prefabs/Fixtures/HeldArmour", {x, rowY(line), 0});
     if (!o) throw std::runtime_error("no held armour fixture");
-    o->getComponent<HeldArmourStandIn>()->pos_row = row;
+    o->getComponent<game::Shield2>()->pos_row = row;
     return *o;
 }
 

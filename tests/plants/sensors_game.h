@@ -35,12 +35,6 @@ public:
     void SunPause(float second) override { pauses.push_back(second); }
 };
 
-class HeldArmourStandIn : public engine::Component {
-public:
-    int pos_row = 0;
-    static void describe(engine::TypeBuilder<HeldArmourStandIn>& t);
-};
-
 class SensorGame {
 public:
     SensorGame();
