@@ -3,8 +3,12 @@
 #include "lawn/plant.h"
 #include "plants/pea_head.h"
 #include "plants/pea_roots.h"
+#include "plants/pea_shooters.h"
+#include "plants/ph_pea_root.h"
 #include "plants/register.h"
 #include "plants/sensors.h"
+#include "plants/snow_pea_head.h"
+#include "plants/split_pea_head.h"
 #include "plants/wall_nut.h"
 
 namespace game {
@@ -15,6 +19,11 @@ void registerPlants(engine::Registry& r) {
     r.add<ThreePeaRoot, Plant>("ThreePeaRoot");
     r.add<WallNut, Plant>("WallNut");
     r.add<PeaHead, Head>("PeaHead");
+    r.add<SplitPeaHead, Head>("SplitPeaHead");
+    r.add<PH_PeaRoot, Head>("PH_PeaRoot");
+    r.add<SnowPeaHead1, Head>("SnowPeaHead1");
+    r.add<PeaPodShooter, Plant>("PeaPodShooter");
+    r.add<SnowPeaShooter, Plant>("SnowPeaShooter");
     r.add<HeadStrightDetection>("HeadStrightDetection");
 }
 
