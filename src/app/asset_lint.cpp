@@ -192,6 +192,10 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Sound, "Sounds/UI/loseMusic", {}},
             {AssetKind::Sound, "Sounds/Background/Music_SelectCard", {}},
         };
+        // The projectiles the shooters load by path.
+        for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
+                                   "SnowArrow", "SnowArrow2"})
+            t.push_back({AssetKind::Template, std::string("Prefabs/Bullets/") + bullet, {}});
         // Each level's record, with the layout, background, music and wave schedule it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),

@@ -7,6 +7,7 @@
 #include "lawn/plant.h"
 #include "physics/collider.h"
 #include "render/sprite.h"
+#include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
 namespace game {
@@ -32,8 +33,12 @@ void StraightBullet::describe(engine::TypeBuilder<StraightBullet>& t) {
 
 void StraightBullet::update() {
     if (boomState) return;
+    fly(speedX, speedY);
+}
+
+void StraightBullet::fly(float vx, float vy) {
     float dt = engine().time().deltaTime();
-    gameObject().translate({speedX * dt, speedY * dt, 0});
+    gameObject().translate({vx * dt, vy * dt, 0});
 }
 
 void StraightBullet::onTriggerEnter(engine::Collider& other) {
@@ -42,6 +47,11 @@ void StraightBullet::onTriggerEnter(engine::Collider& other) {
         if (auto* z = o.getComponent<Zombie>()) {
             boom();
             attack(*z);
+        }
+    } else if (o.tag() == "ZombieShield2" && !boomState && !zombiesBullet) {
+        if (auto* armour = o.getComponent<Shield2>()) {
+            boom();
+            attackShield2(*armour);
         }
     } else if (zombiesBullet && o.tag() == "Plant") {
         if (auto* p = o.getComponent<Plant>()) {
@@ -83,14 +93,28 @@ void StraightBullet::stright() {
 
 void StraightBullet::mirrorWhenFlyingLeft() {
     if (speedX < 0)
-        if (auto* s = getComponent<engine::Sprite>()) s->flipX = true;
+        if (auto* s = sprite()) s->flipX = true;
+}
+
+engine::Sprite* StraightBullet::sprite() const { return getComponent<engine::Sprite>(); }
+
+void StraightBullet::hideShadow() {
+    if (engine::GameObject* shadow = gameObject().find("Shadow")) shadow->setActive(false);
+}
+
+void StraightBullet::showBurst() {
+    if (engine::GameObject* b = bulletBoom.get()) b->setActive(true);
+    if (auto* s = sprite(); s && !boomSprite.path.empty()) s->picture = boomSprite;
+    hideShadow();
+}
+
+void StraightBullet::playOwnSound() {
+    if (auto* sound = getComponent<engine::AudioSource>()) sound->play();
 }
 
 void StraightBullet::boom() {
     boomState = true;
-    if (engine::GameObject* b = bulletBoom.get()) b->setActive(true);
-    if (auto* s = getComponent<engine::Sprite>(); s && !boomSprite.path.empty()) s->picture = boomSprite;
-    if (engine::GameObject* shadow = gameObject().find("Shadow")) shadow->setActive(false);
+    showBurst();
     invoke("spriteDisappear", kBurstShown);
 }
 
@@ -99,13 +123,18 @@ void StraightBullet::attack(Zombie& target) {
     target.beAttacked(hurt);
 }
 
+void StraightBullet::attackShield2(Shield2& target) {
+    target.playAudioOfBeingAttacked();
+    target.beAttacked(hurt);
+}
+
 void StraightBullet::attackPlant(Plant& target) {
-    if (auto* sound = getComponent<engine::AudioSource>()) sound->play();
+    playOwnSound();
     target.beAttacked(hurt, "");
 }
 
 void StraightBullet::spriteDisappear() {
-    if (auto* s = getComponent<engine::Sprite>()) s->setEnabled(false);
+    if (auto* s = sprite()) s->setEnabled(false);
     invoke("disappear", kHiddenBeforeGone);
 }
 

@@ -1,10 +1,11 @@
 // StraightBullet: a shot that flies at a constant velocity along its own axes, hurts the first
-// zombie it touches (or, fired by a zombie, the first plant), bursts and removes itself. A shooter
+// zombie or held armour it touches (or, fired by a zombie, the first plant), bursts and removes
+// itself; held armour (tag "ZombieShield2") takes the hit itself, the zombie behind it none. A shooter
 // creates it from a template and calls one initialize() in the same frame, before its first frame.
 // After a hit it neither moves nor hurts: it shows its burst picture for 0.1 s, stays hidden 0.3 s
 // more and is gone. Touching an object tagged "BulletDisappearLine" removes it at once.
-// FIXME: held armour (tag "ZombieShield2", attackShield2) is hit once armour exists; until then a
-// held-armour contact is ignored like any other tag.
+// Subclasses override the contact, the burst and the attacks; "stright", "spriteDisappear" and
+// "disappear" (and the subclasses' own "split", "stopRot") are called by name.
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ template <class T> class TypeBuilder;
 namespace game {
 
 class Plant;
+class Shield2;
 class Zombie;
 
 class StraightBullet : public engine::Component {
@@ -49,6 +51,7 @@ public:
 
     virtual void boom();
     virtual void attack(Zombie& target);
+    virtual void attackShield2(Shield2& target);
     virtual void attackPlant(Plant& target);
     virtual void spriteDisappear();
     virtual void disappear();
@@ -57,6 +60,14 @@ public:
 
 protected:
     void mirrorWhenFlyingLeft();
+    // The flying picture: the sprite on the projectile's own object.
+    engine::Sprite* sprite() const;
+    void hideShadow();
+    // The burst look: the burst effect child on, the burst picture shown, the shadow hidden.
+    void showBurst();
+    void playOwnSound();
+    // Moves by this velocity along the object's own axes for one frame of game time.
+    void fly(float vx, float vy);
 
     int row = 0;         // the shooter's row, handed on to the shots it splits into
     bool amend = false;  // kept for the record layout; nothing reads it
