@@ -83,7 +83,7 @@ TEST(SnowPeaHead, ThePurpleHeadFiresItsTripleAtAZombieOfItsRow) {
     PurpleSnowHead s;
     ASSERT_NE(s.head, nullptr);
     s.g.spawnAt(2, 3.5f).bloodVolume = 5000;
-    s.g.watch(4, [&] {});
+    s.g.watch(4);
     // Attacks come in triples, 0.4 s from first to last, 1.8 s apart.
     std::vector<Shot> shots = s.g.takeShots();
     ASSERT_GE(shots.size(), 3u);
