@@ -186,6 +186,8 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Scene, "Scenes/GameScene", {}},
             {AssetKind::Text, game::kPlantDataPath, checkPlantData},
             {AssetKind::Template, "Prefabs/Effects/Recover", {}},
+            {AssetKind::Template, "Prefabs/Effects/BombCloud", {}},
+            {AssetKind::Template, "Prefabs/Effects/SunLight", {}},
             {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
             {AssetKind::Sound, "Sounds/UI/SeedAndShovelBank/plant", {}},
             {AssetKind::Sound, "Sounds/UI/winMusic", {}},

@@ -6,7 +6,9 @@
 #include "plants/pea_shooters.h"
 #include "plants/ph_pea_root.h"
 #include "plants/register.h"
-#include "plants/sensors.h"
+#include "plants/sensor_blasts.h"
+#include "plants/sensor_counters.h"
+#include "plants/sensor_triggers.h"
 #include "plants/snow_pea_head.h"
 #include "plants/split_pea_head.h"
 #include "plants/wall_nut.h"
@@ -24,7 +26,15 @@ void registerPlants(engine::Registry& r) {
     r.add<SnowPeaHead1, Head>("SnowPeaHead1");
     r.add<PeaPodShooter, Plant>("PeaPodShooter");
     r.add<SnowPeaShooter, Plant>("SnowPeaShooter");
+    r.add<DetectionZombie>("DetectionZombie");
+    r.add<DetectZombieRegion>("DetectZombieRegion");
     r.add<HeadStrightDetection>("HeadStrightDetection");
+    r.add<PH_ChomperRootDet>("PH_ChomperRootDet");
+    r.add<SelfZombieNumDet>("SelfZombieNumDet");
+    r.add<Detection>("Detection");
+    r.add<PotatoDetection>("PotatoDetection");
+    r.add<CherryDetection>("CherryDetection");
+    r.add<SunDetection>("SunDetection");
 }
 
 }  // namespace game

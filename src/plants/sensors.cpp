@@ -6,53 +6,65 @@
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "lawn/head.h"
+#include "lawn/plant.h"
 #include "physics/collider.h"
 #include "zombies/zombie.h"
 
 namespace game {
 
-void HeadStrightDetection::describe(engine::TypeBuilder<HeadStrightDetection>& t) {
-    t.field("myPlant", &HeadStrightDetection::myPlant)
-        .field("isSplit", &HeadStrightDetection::isSplit)
-        .field("zombieNum", &HeadStrightDetection::zombieNum);
+Zombie* zombieIn(engine::Collider& other) {
+    engine::GameObject& o = other.gameObject();
+    return o.compareTag("Zombie") ? o.getComponent<Zombie>() : nullptr;
 }
 
-void HeadStrightDetection::start() {
-    myCollider = engine::Ref<engine::BoxCollider>(getComponent<engine::BoxCollider>());
-    engine::BoxCollider* box = myCollider.get();
-    if (!box) return;
-    box->setSize({rightEdge, box->size.y});
-    if (!isSplit) box->setOffset({(rightEdge - box->offset.x) * 0.5f, box->offset.y});
-    box->setEnabled(true);
+std::optional<int> heldArmourRow(engine::Collider& other) {
+    engine::GameObject& o = other.gameObject();
+    if (!o.compareTag("ZombieShield2")) return std::nullopt;
+    // FIXME: read Shield2::pos_row directly once the held armour class is in; until then the row is
+    // the "pos_row" field that the armour's component describes.
+    for (engine::Component* c : o.getComponents<engine::Component>()) {
+        if (!c->type()) continue;
+        for (const engine::FieldInfo* f : c->type()->allFields()) {
+            if (f->name != "pos_row") continue;
+            engine::Json v = f->write(*c);
+            if (v.is_number_integer()) return v.get<int>();
+        }
+    }
+    return std::nullopt;
 }
 
-int HeadStrightDetection::ownerRow() const {
-    engine::GameObject* owner = myPlant.get();
-    Head* head = owner ? owner->getComponent<Head>() : nullptr;
-    return head ? head->row : -1;
+std::optional<int> rootRow(const engine::Ref<engine::GameObject>& owner) {
+    engine::GameObject* o = owner.get();
+    Plant* p = o ? o->getComponent<Plant>() : nullptr;
+    return p ? std::optional<int>(p->row) : std::nullopt;
 }
 
-void HeadStrightDetection::setAttack(bool on) {
-    if (engine::GameObject* owner = myPlant.get())
-        if (auto* a = owner->getComponent<engine::Animator>()) a->setBool("Attack", on);
+std::optional<int> headRow(const engine::Ref<engine::GameObject>& owner) {
+    engine::GameObject* o = owner.get();
+    Head* h = o ? o->getComponent<Head>() : nullptr;
+    return h ? std::optional<int>(h->row) : std::nullopt;
 }
 
-void HeadStrightDetection::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag() != "Zombie") return;
-    auto* z = other.gameObject().getComponent<Zombie>();
-    if (!z || z->pos_row != ownerRow()) return;
-    if (zombieNum == 0) setAttack(true);
-    ++zombieNum;
-    counted_.emplace_back(&other.gameObject());
+engine::Animator* ownerAnimator(const engine::Ref<engine::GameObject>& owner) {
+    engine::GameObject* o = owner.get();
+    return o ? o->getComponent<engine::Animator>() : nullptr;
 }
 
-void HeadStrightDetection::onTriggerExit(engine::Collider& other) {
+bool ZombieTally::enter(engine::Collider& other, const engine::Collider* mine) {
+    if (!other.isActiveAndEnabled() || (mine && !mine->isActiveAndEnabled())) return false;
     engine::GameObject* o = &other.gameObject();
-    auto it = std::find_if(counted_.begin(), counted_.end(), [o](const engine::Ref<engine::GameObject>& r) { return r.get() == o; });
-    if (it == counted_.end()) return;
-    counted_.erase(it);
-    --zombieNum;
-    if (zombieNum == 0) setAttack(false);
+    auto same = [o](const engine::Ref<engine::GameObject>& r) { return r.get() == o; };
+    if (std::any_of(inside_.begin(), inside_.end(), same)) return false;
+    inside_.emplace_back(o);
+    return true;
+}
+
+bool ZombieTally::leave(engine::Collider& other) {
+    engine::GameObject* o = &other.gameObject();
+    auto it = std::find_if(inside_.begin(), inside_.end(), [o](const engine::Ref<engine::GameObject>& r) { return r.get() == o; });
+    if (it == inside_.end()) return false;
+    inside_.erase(it);
+    return true;
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@
 
 namespace lawntest {
 
-LawnGame::LawnGame(int level) : harness_(testsupport::HarnessOptions{1, testsupport::overlaidAssets(ROOTSTOCK_TEST_FIXTURES "/lawn")}) {
+LawnGame::LawnGame(int level, const std::string& fixtures)
+    : harness_(testsupport::HarnessOptions{1, testsupport::overlaidAssets(std::string(ROOTSTOCK_TEST_FIXTURES "/") + fixtures)}) {
     game::PlantingManagement::ips.clear();
     runner_ = std::make_unique<app::ScriptRunner>(engine(), harness_.backend());
     app::addGameCommands(*runner_);

@@ -27,7 +27,9 @@ namespace lawntest {
 
 class LawnGame {
 public:
-    explicit LawnGame(int level = 3);  // a five-row lawn with no opening action
+    // Level 3: a five-row lawn with no opening action. `fixtures` names the folder of
+    // tests/fixtures laid over the game's assets.
+    explicit LawnGame(int level = 3, const std::string& fixtures = "lawn");
 
     testsupport::GameHarness& harness() { return harness_; }
     engine::Engine& engine() { return harness_.engine(); }

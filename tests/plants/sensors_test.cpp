@@ -1,6 +1,6 @@
 // A pea head's row sensor on the real game: it fires at zombies of its row only, and its count
 // returns to zero whatever the zombie did inside.
-#include "plants/sensors.h"
+#include "plants/sensor_counters.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@ engine::Sprite& spriteOf(game::Zombie& z, const std::string& part) {
 
 }  // namespace
 
-ZombieGame::ZombieGame() {
+ZombieGame::ZombieGame(const std::string& fixtures) : LawnGame(3, fixtures) {
     waves().cancelInvoke();  // no schedule: only the zombies a test sends come
 }
 

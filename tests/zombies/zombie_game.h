@@ -16,7 +16,7 @@ namespace zombietest {
 
 class ZombieGame : public lawntest::LawnGame {
 public:
-    ZombieGame();
+    explicit ZombieGame(const std::string& fixtures = "lawn");  // the fixture folder laid over the assets
 
     // A zombie of template `name` entering `row` now, through the spawn command.
     game::Zombie& spawn(int row, const std::string& name = "NormZombie");
