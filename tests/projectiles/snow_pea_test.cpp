@@ -19,6 +19,8 @@ struct ChillCase {
     int colds;
 };
 
+void PrintTo(const ChillCase& c, std::ostream* os) { *os << c.name; }
+
 void straight(StraightBullet& b) { b.initialize(2, 4.0f, 0.0f); }
 
 class Chilling : public testing::TestWithParam<ChillCase> {};
