@@ -3,10 +3,14 @@
 #include "lawn/plant.h"
 #include "plants/pea_head.h"
 #include "plants/pea_roots.h"
+#include "plants/pea_shooters.h"
+#include "plants/ph_pea_root.h"
 #include "plants/register.h"
 #include "plants/sensor_blasts.h"
 #include "plants/sensor_counters.h"
 #include "plants/sensor_triggers.h"
+#include "plants/snow_pea_head.h"
+#include "plants/split_pea_head.h"
 #include "plants/wall_nut.h"
 
 namespace game {
@@ -17,6 +21,11 @@ void registerPlants(engine::Registry& r) {
     r.add<ThreePeaRoot, Plant>("ThreePeaRoot");
     r.add<WallNut, Plant>("WallNut");
     r.add<PeaHead, Head>("PeaHead");
+    r.add<SplitPeaHead, Head>("SplitPeaHead");
+    r.add<PH_PeaRoot, Head>("PH_PeaRoot");
+    r.add<SnowPeaHead1, Head>("SnowPeaHead1");
+    r.add<PeaPodShooter, Plant>("PeaPodShooter");
+    r.add<SnowPeaShooter, Plant>("SnowPeaShooter");
     r.add<DetectionZombie>("DetectionZombie");
     r.add<DetectZombieRegion>("DetectZombieRegion");
     r.add<HeadStrightDetection>("HeadStrightDetection");

@@ -73,24 +73,27 @@ TEST(HeadGridChoice, AHeadWithoutATemplateIsNotPlantedNorCharged) {
 TEST(HeadGridPurple, UpgradesAHeadOnceNamingItKPlus11) {
     LawnGame g;
     g.setSun(1000);
-    g.run("card PeaRoot\ncell 2 4\ncard PeaHead\ncell 2 4\nwait 0.05");
-    engine::Ref<engine::GameObject> plain = g.root(2, 4)->socket(0)->nowHead;
-    g.hold(headCard("PeaHead1", "PeaRoot", 100, true));
+    // The snow pea head has no combined form on a pea root, so from a card it is named by its kind.
+    g.run("card PeaRoot\ncell 2 4");
+    g.hold(headCard("SnowPeaHead", "PeaRoot", 75));
     g.run("cell 2 4\nwait 0.05");
-    EXPECT_EQ(g.heads(2, 4)[0], "PeaHead11");
-    EXPECT_EQ(g.root(2, 4)->socket(0)->nowHead->getComponent<game::Head>()->bloodVolume, 500) << "the purple template";
+    engine::Ref<engine::GameObject> plain = g.root(2, 4)->socket(0)->nowHead;
+    g.hold(headCard("SnowPeaHead1", "PeaRoot", 100, true));
+    g.run("cell 2 4\nwait 0.05");
+    EXPECT_EQ(g.heads(2, 4)[0], "SnowPeaHead11");
+    EXPECT_EQ(g.root(2, 4)->socket(0)->nowHead->getComponent<game::Head>()->bloodVolume, 400) << "the purple template";
     EXPECT_EQ(g.sun(), 1000 - 50 - 75 - 100);
     EXPECT_FALSE(plain) << "the plain head is gone";
 
-    g.hold(headCard("PeaHead1", "PeaRoot", 100, true));
+    g.hold(headCard("SnowPeaHead1", "PeaRoot", 100, true));
     g.run("cell 2 4");
-    EXPECT_EQ(g.heads(2, 4)[0], "PeaHead11");
+    EXPECT_EQ(g.heads(2, 4)[0], "SnowPeaHead11");
     EXPECT_EQ(g.sun(), 775) << "a purple head is not upgraded again";
 
     // Upgrading the root re-creates the purple head free, as it does every handed-over head.
     g.run("card PeaRoot\ncell 2 4\nwait 0.05");
     EXPECT_EQ(g.rootName(2, 4), "PeaRoot1");
-    EXPECT_EQ(g.heads(2, 4)[1], "PeaHead11");
+    EXPECT_EQ(g.heads(2, 4)[1], "SnowPeaHead11");
     EXPECT_EQ(g.sun(), 775 - 50 - 25);
 }
 

@@ -49,18 +49,18 @@ TEST(PlantGridUpgrade, ThreePeaRootCardsGiveTheThreeSocketRootWithTheHeadsMovedO
     EXPECT_EQ(g.rootName(2, 4), "PeaRoot");
     EXPECT_EQ(g.sun(), 950);
     g.run("card PeaHead\ncell 2 4 1");
-    EXPECT_EQ(g.heads(2, 4)[0], "PeaHead");
+    EXPECT_EQ(g.heads(2, 4)[0], "PeaHead_PeaRoot") << "planted from a card: its combined form, named for it";
     EXPECT_EQ(g.sun(), 875);
 
     g.run("card PeaRoot\ncell 2 4\nwait 0.05");
     EXPECT_EQ(g.rootName(2, 4), "PeaRoot1");
     EXPECT_EQ(g.sun(), 875 - 50 - 25);
-    EXPECT_EQ(g.heads(2, 4)[1], "PeaHead") << "the single head goes to socket 1";
+    EXPECT_EQ(g.heads(2, 4)[1], "PeaHead") << "the single head goes to socket 1, named by its kind alone";
     EXPECT_EQ(g.heads(2, 4)[0], "");
     EXPECT_EQ(g.scene().find("PeaRoot"), nullptr) << "the old root is gone";
 
     g.run("card PeaHead\ncell 2 4 0");
-    EXPECT_EQ(g.heads(2, 4)[0], "PeaHead");
+    EXPECT_EQ(g.heads(2, 4)[0], "PeaHead_PeaRoot");
     EXPECT_EQ(g.sun(), 800 - 75);
 
     g.run("card PeaRoot\ncell 2 4\nwait 0.05");
@@ -125,7 +125,7 @@ TEST(PlantGridHeadOnBareGround, PlantsTheDefaultRootAndTheHeadAndPaysBoth) {
     game::Card& head = g.hold(headCard("PeaHead", "PeaRoot", 75));
     g.run("cell 1 3");
     EXPECT_EQ(g.rootName(1, 3), "PeaRoot");
-    EXPECT_EQ(g.heads(1, 3)[0], "PeaHead");
+    EXPECT_EQ(g.heads(1, 3)[0], "PeaHead_PeaRoot");
     EXPECT_EQ(g.sun(), 75);
     EXPECT_TRUE(head.coolingState);
     EXPECT_FALSE(rootSeed.coolingState) << "the root card does not cool";

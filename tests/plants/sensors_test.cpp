@@ -65,7 +65,7 @@ TEST(HeadSensor, AHeadInASocketTurnedUpWatchesAndHitsTheRowAbove) {
     SensorGame s;  // a pea root with a straight head stands in row 2, column 0
     s.g.run("card PeaRoot\ncell 1 1\ncard PeaRoot\ncell 1 1\ncard PeaHead\ncell 1 1 0\nwait 0.1");
     ASSERT_EQ(s.g.rootName(1, 1), "PeaRoot1");
-    ASSERT_EQ(s.g.heads(1, 1)[0], "PeaHead") << "quarter 0 of the two-socket root is its upper, turned socket";
+    ASSERT_EQ(s.g.heads(1, 1)[0], "PeaHead_PeaRoot") << "quarter 0 of the two-socket root is its upper, turned socket";
     s.g.scene().destroy(&s.g.cell(2, 0).gameObject());  // only the turned head is left to shoot
     Zombie& above = s.zombie(2, 3.5f);
     Zombie& own = s.zombie(1, 3.5f);

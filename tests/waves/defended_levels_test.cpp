@@ -1,6 +1,6 @@
 // Whole levels on the real game, headless, driven by the same script commands a player's clicks
-// stand for: defended with pea roots and pea heads in the first three columns of every zombie row,
-// each level is won; left empty, a level is lost.
+// stand for: defended with wall-nuts carrying pea heads in the first three columns of every zombie
+// row, each level is won; left empty, a level is lost.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,7 +30,7 @@ TEST_P(DefendedLevel, IsWon) {
     for (int row = 0; row < GameManagement::levelData.landRowCount; ++row)
         for (int col = 0; col < 3; ++col) {
             std::string cell = "cell " + std::to_string(row) + " " + std::to_string(col) + "\n";
-            script += "card PeaRoot\n" + cell + "card PeaHead\n" + cell;
+            script += "card WallNut\n" + cell + "card PeaHead\n" + cell;
         }
     ASSERT_TRUE(s.runner->run(script + "until win 900\n")) << s.runner->error();
     EXPECT_TRUE(s.g.gm().won());

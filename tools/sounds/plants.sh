@@ -32,3 +32,12 @@ finish Plants/shovelPlant pop popclick crumble
 raw puff 0.085 pinknoise -- bandpass 1300 0.8q lowpass 4500 fade l 0.002 0.085 0.08 vol 0.8
 raw pfpop 0.045 sine 230/105 -- fade h 0.003 0.045 0.04 vol 0.7
 finish Plants/pea/shoot puff pfpop
+
+# pea/snowShoot: the snow peas' shot: the same soft puff, lighter, with a brief glassy shimmer of ice.
+raw spuff 0.08 pinknoise -- bandpass 1700 0.8q lowpass 6000 fade l 0.002 0.08 0.075 vol 0.7
+raw spop 0.04 sine 300/140 -- fade h 0.003 0.04 0.035 vol 0.5
+raw shimmer 0.16 sine 2900 -- tremolo 45 60 fade t 0.004 0.16 0.15 vol 0.16
+raw glint 0.12 sine 4350 -- fade t 0.002 0.12 0.115 vol 0.08
+late shimmer 0.015
+late glint 0.03
+finish Plants/pea/snowShoot spuff spop shimmer glint
