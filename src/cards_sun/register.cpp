@@ -20,6 +20,7 @@ void registerCardsSun(engine::Registry& r) {
     r.add<CardGrid>("CardGrid");
     r.add<SelectedCardButton>("SelectedCardButton");
     r.add<SelectCard>("SelectCard");
+    r.add<TextLines>("TextLines");
     r.add<SunNumber>("SunNumber");
     r.add<SunManagement>("SunManagement");
     r.add<SunBase>("SunBase");
