@@ -5,7 +5,9 @@
 #include "core/registry.h"
 #include "engine.h"
 #include "io/log.h"
+#include "core/scene.h"
 #include "level_play/game_management.h"
+#include "level_play/ui_management.h"
 #include "menu/level_manager.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
@@ -19,7 +21,12 @@ constexpr const char* kCardTemplate = "Prefabs/UI/Card/CardChoose";
 void CardsList::describe(engine::TypeBuilder<CardsList>& b) { b.field("t", &CardsList::t); }
 
 void CardsList::awake() {
-    // FIXME: the level interface will share its parsed plant data; until then the list reads its own.
+    engine::GameObject* o = gameObject().scene().find("UI Management");
+    if (auto* ui = o ? o->getComponent<UIManagement>() : nullptr) {
+        plantInfos = ui->plantInfos;
+        return;
+    }
+    // Without the level interface (a scene of its own) the list reads the plant data itself.
     std::vector<std::string> problems;
     plantInfos = loadPlantData(engine().resources(), problems);
     for (const std::string& p : problems) engine::log::error("plant data: {}", p);

@@ -1,13 +1,37 @@
 #include "level_play/ui_management.h"
 
+#include <algorithm>
+
+#include "cards_sun/card.h"
+#include "core/codec.h"
 #include "core/registry.h"
-#include "io/log.h"
 #include "core/scene.h"
+#include "engine.h"
+#include "io/log.h"
 #include "level_play/game_management.h"
+#include "level_play/motion_panel.h"
 #include "level_play/move_camera.h"
+#include "resources/resources.h"
 #include "ui/text.h"
 
 namespace game {
+
+namespace {
+
+std::vector<PlantInfo> readPlantInfos(engine::Engine& e) {
+    std::vector<std::string> problems;
+    std::vector<PlantInfo> infos = loadPlantData(e.resources(), problems);
+    for (const auto& p : problems) engine::log::error("UIManagement: {}", p);
+    return infos;
+}
+
+void startPanel(const engine::Ref<engine::GameObject>& panel, const char* which) {
+    auto* motion = panel ? panel->getComponent<MotionPanel>() : nullptr;
+    if (motion) motion->startMove();
+    else engine::log::error("UIManagement: the {} panel has no MotionPanel", which);
+}
+
+}  // namespace
 
 void UIManagement::describe(engine::TypeBuilder<UIManagement>& t) {
     t.field("topMotionPanel", &UIManagement::topMotionPanel)
@@ -15,11 +39,15 @@ void UIManagement::describe(engine::TypeBuilder<UIManagement>& t) {
         .field("seedBank", &UIManagement::seedBank)
         .field("cardGroup", &UIManagement::cardGroup)
         .field("levelNameText", &UIManagement::levelNameText)
-        .method("initUI", &UIManagement::initUI)
         .field("startFightButton", &UIManagement::startFightButton)
+        .method("initUI", &UIManagement::initUI)
         .method("SelectCardInit", &UIManagement::SelectCardInit)
-        .method("startFight", &UIManagement::startFight);
+        .method("appearZombie", &UIManagement::appearZombie)
+        .method("startFight", &UIManagement::startFight)
+        .method("makeCardsFree", &UIManagement::makeCardsFree);
 }
+
+void UIManagement::awake() { plantInfos = readPlantInfos(engine()); }
 
 void UIManagement::initUI() {
     if (levelNameText) levelNameText->setText(GameManagement::levelData.levelName);
@@ -30,9 +58,22 @@ void UIManagement::initUI() {
 void UIManagement::SelectCardInit() {
     if (cardGroup) cardGroup->setActive(true);
     cardPhaseOpen_ = true;
+    startPanel(topMotionPanel, "top");
+    engine::GameObject* canvas = gameObject().scene().find("TopCanvas");
+    if (!canvas) engine::log::error("UIManagement: no \"TopCanvas\" for the card selection panel");
+    std::string error;
+    auto panelTemplate = engine().resources().loadTemplate(kSelectCardPath, &error);
+    if (panelTemplate) {
+        if (engine::GameObject* panel = engine().instantiate(*panelTemplate, {3.3f, -5, 0}, {}, canvas)) {
+            panel->sendMessage("startMove");
+            return;
+        }
+    }
+    engine::log::warn("UIManagement: no card selection panel ({}); a start button stands in", error);
     if (startFightButton) startFightButton->setActive(true);
-    engine::log::warn("UIManagement: the card selection screen is not built yet; a start button stands in");
 }
+
+void UIManagement::appearZombie() { startPanel(bottomMotionPanel, "bottom"); }
 
 void UIManagement::startFight() {
     if (startFightButton) startFightButton->setActive(false);
@@ -46,6 +87,86 @@ void UIManagement::startFight() {
             pan->moveleft = true;
         }
     gm->awakeAll();
+}
+
+Card* UIManagement::createCard(engine::GameObject& group, const PlantInfo& info) {
+    engine::GameObject* o = engine().instantiate(kCardPath, {}, {}, &group);
+    Card* card = o ? o->getComponent<Card>() : nullptr;
+    if (!card) {
+        engine::log::error("UIManagement: the card template \"{}\" gives no Card", kCardPath);
+        if (o) engine().scene().destroy(o);
+        return nullptr;
+    }
+    card->init(info);
+    if (cardsFree_) applyFreeRule(*card);
+    return card;
+}
+
+std::vector<engine::Ref<Card>> UIManagement::fixedCards(engine::GameObject& group, const std::vector<std::string>& names) {
+    for (size_t i = group.childCount(); i-- > 0;) engine().scene().destroy(group.child(i));
+    // Read afresh, so a level's changes to the shared records do not leak into the fixed set.
+    std::vector<PlantInfo> infos = readPlantInfos(engine());
+    if (cardsFree_)
+        for (auto& info : infos) info.needSun = 0, info.cooling = 0;
+    std::vector<engine::Ref<Card>> cards;
+    for (const std::string& name : names) {
+        auto it = std::find_if(infos.begin(), infos.end(), [&](const PlantInfo& p) { return p.name == name; });
+        if (it == infos.end()) {
+            engine::log::error("UIManagement: the fixed card \"{}\" has no plant record; no card for it", name);
+            continue;
+        }
+        if (Card* c = createCard(group, *it)) cards.emplace_back(c);
+    }
+    return cards;
+}
+
+void UIManagement::applyFreeRule(Card& card) const {
+    card.cardInfo.needSun = 0;
+    card.coolingTime = 0;
+    if (card.sunText) card.sunText->setText("0");
+    card.updateSunEnough(true);
+}
+
+void UIManagement::makeCardsFree() {
+    cardsFree_ = true;
+    // Cards built later from these records are free as well.
+    for (auto& info : plantInfos) info.needSun = 0, info.cooling = 0;
+    if (!cardGroup) return;
+    for (engine::GameObject* child : cardGroup->children())
+        if (auto* card = child->getComponent<Card>()) applyFreeRule(*card);
+}
+
+}  // namespace game
+
+namespace game {
+
+// A picked copy is a child carrying the selection screen's CardChoose; its plant record is read
+// through the registry's field view, so the level interface needs none of that screen's code.
+std::vector<engine::Ref<Card>> UIManagement::cardsFromPicks(engine::GameObject& group) {
+    std::vector<engine::GameObject*> picks;
+    std::vector<PlantInfo> infos;
+    for (engine::GameObject* child : group.children()) {
+        if (child->destroyRequested()) continue;
+        for (const auto& c : child->components()) {
+            if (c->typeName() != "CardChoose") continue;
+            engine::Json fields = engine::writeFields(*c);
+            PlantInfo info;
+            std::string err;
+            if (!fields.contains("cardInfo") || !engine::Codec<PlantInfo>::read(fields["cardInfo"], info, {}, err)) {
+                engine::log::error("UIManagement: the picked card \"{}\" has no plant record ({})", child->name(), err);
+                break;
+            }
+            picks.push_back(child);
+            infos.push_back(std::move(info));
+            break;
+        }
+    }
+    std::vector<engine::Ref<Card>> cards;
+    for (size_t i = 0; i < picks.size(); ++i) {
+        if (Card* card = createCard(group, infos[i])) cards.emplace_back(card);
+        engine().scene().destroy(picks[i]);
+    }
+    return cards;
 }
 
 }  // namespace game

@@ -287,7 +287,7 @@ TEST(GameManagement, AwakeAllBeginsTheFightInOrderAndOnlyOnce) {
 
     g.gm().awakeAll();
     EXPECT_TRUE(g.gm().fightBegun());
-    EXPECT_TRUE(g.at("Caption").activeSelf());
+    EXPECT_TRUE(g.at("Captions/Caption").activeSelf());
     EXPECT_EQ(FightProbe::log, (std::vector<std::string>{"awake list: left 1, mowers 3, action 0"}));
     EXPECT_TRUE(waves.isInvoking("enterTimeNode")) << "the waves' first delay runs";
     EXPECT_TRUE(g.gm().levelController->isInvoking("caution"));
