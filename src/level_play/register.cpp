@@ -14,6 +14,7 @@
 #include "level_play/level_launcher.h"
 #include "level_play/level_scripts.h"
 #include "level_play/motion_panel.h"
+#include "level_play/motion_select_card.h"
 #include "level_play/move_camera.h"
 #include "level_play/set.h"
 #include "level_play/ui_management.h"
@@ -24,6 +25,7 @@ void registerLevelPlay(engine::Registry& r) {
     registerLevelScripts(r);
     r.add<GameManagement>("GameManagement");
     r.add<moveCamera>("moveCamera");
+    r.add<MotionSelectCard>("MotionSelectCard");
     r.add<EndMenu>("EndMenu");
     r.add<win>("win");
     r.add<Caution>("Caution");
