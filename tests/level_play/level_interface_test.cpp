@@ -7,6 +7,7 @@
 
 #include "audio/audio_source.h"
 #include "cards_sun/card.h"
+#include "cards_sun/card_choose.h"
 #include "cards_sun/sun_number.h"
 #include "core/scene.h"
 #include "io/log.h"
@@ -103,6 +104,26 @@ TEST(StartCaptions, NoSeedCardExistsBeforeTheyEnd) {
     t.g.seconds(2.4);
     EXPECT_TRUE(t.cards().empty());
     EXPECT_TRUE(t.counter().cardGroup.empty());
+}
+
+TEST(PickedCards, BecomeSeedCardsInPickOrderAndTheCopiesGo) {
+    InterfaceGame t(3);
+    t.g.seconds(0.5);  // the list has filled
+    engine::GameObject* list = t.g.scene().find("Cards");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->childCount(), 1u);
+    auto* pea = list->find("PeaRootCard") ? list->find("PeaRootCard")->getComponent<game::CardChoose>() : nullptr;
+    ASSERT_NE(pea, nullptr) << "the pea root is always offered";
+    pea->click();
+    t.g.frames(1);
+    ASSERT_EQ(t.g.at(kCardGroup).childCount(), 1u);
+    t.beginFight();
+    t.g.seconds(2.8);
+    std::vector<game::Card*> cards = t.cards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->cardInfo.name, "PeaRoot");
+    EXPECT_EQ(t.g.at(kCardGroup).childCount(), 1u) << "the copy has gone";
+    EXPECT_EQ(t.counter().cardGroup.size(), 1u);
 }
 
 TEST(FixedCards, ReplaceWhateverWasInTheCardGroup) {
