@@ -195,11 +195,19 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Sound, "Sounds/UI/winMusic", {}},
             {AssetKind::Sound, "Sounds/UI/loseMusic", {}},
             {AssetKind::Sound, "Sounds/Background/Music_SelectCard", {}},
+            {AssetKind::Template, "Prefabs/UI/Card/Card", {}},
+            {AssetKind::Sound, "Sounds/UI/graveButtonClick", {}},
+            {AssetKind::Sound, "Sounds/UI/tap", {}},
         };
         // The projectiles the shooters load by path.
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
                                    "SnowArrow", "SnowArrow2"})
             t.push_back({AssetKind::Template, std::string("Prefabs/Bullets/") + bullet, {}});
+        // The captions' pictures and sounds, named by the caption player.
+        for (const char* caption : {"StartReady", "StartSet", "StartPlant", "HugeWave", "FinalWave"}) {
+            t.push_back({AssetKind::Sprite, std::string("Sprites/UI/Caption/") + caption, {}});
+            t.push_back({AssetKind::Sound, std::string("Sounds/UI/Caption/") + caption, {}});
+        }
         // Each level's record, with the layout, background, music and wave schedule it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),

@@ -1,18 +1,138 @@
 #include "level_play/caption.h"
 
+#include <vector>
+
+#include "audio/audio_source.h"
+#include "cards_sun/card.h"
+#include "cards_sun/sun_number.h"
 #include "core/registry.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "io/log.h"
+#include "level_play/bg_music_control.h"
+#include "level_play/game_management.h"
+#include "level_play/ui_management.h"
+#include "render/sprite.h"
 
 namespace game {
 
 void Caption::describe(engine::TypeBuilder<Caption>& t) {
-    t.method("showWave", &Caption::showWave).method("showFinalWave", &Caption::showFinalWave);
+    t.field("uiManagement", &Caption::uiManagement)
+        .field("CG", &Caption::CG)
+        .field("Pause", &Caption::Pause)
+        .field("audioSource", &Caption::audioSource)
+        .field("haveShrinked", &Caption::haveShrinked)
+        .field("shrinkVelocity", &Caption::shrinkVelocity)
+        .field("captionMaxScale", &Caption::captionMaxScale)
+        .field("x_MinScale", &Caption::x_MinScale)
+        .field("isShowing", &Caption::isShowing)
+        .field("showTimer", &Caption::showTimer)
+        .method("activate", &Caption::activate)
+        .method("showWave", &Caption::showWave)
+        .method("showFinalWave", &Caption::showFinalWave);
 }
 
-void Caption::showWave() { captionQueue.push_back({"HugeWave", kWaveSeconds}); }
+engine::Sprite* Caption::sprite() const { return getComponent<engine::Sprite>(); }
+
+void Caption::start() {
+    // Hidden for the first half second of the fight; the delayed call still fires on an inactive object.
+    gameObject().setActive(false);
+    invoke("activate", kActivateDelay);
+    if (engine::Sprite* s = sprite()) s->setEnabled(false);
+    if (!audioSource) audioSource = getComponent<engine::AudioSource>();
+    showGameStart();
+}
+
+void Caption::activate() { gameObject().setActive(true); }
+
+void Caption::showGameStart() {
+    captionQueue.emplace_back("StartReady", 0.5f);
+    captionQueue.emplace_back("StartSet", 0.5f);
+    captionQueue.emplace_back("StartPlant", 0.75f);
+}
+
+void Caption::showWave() { captionQueue.emplace_back("HugeWave", kWaveSeconds); }
 
 void Caption::showFinalWave() {
-    captionQueue.push_back({"HugeWave", kWaveSeconds});
-    captionQueue.push_back({"FinalWave", kWaveSeconds});
+    captionQueue.emplace_back("HugeWave", kWaveSeconds);
+    captionQueue.emplace_back("FinalWave", kWaveSeconds);
+}
+
+void Caption::update() {
+    if (isShowing) {
+        updateCaption();
+        if (isShowing) return;
+    }
+    if (!captionQueue.empty()) changeCaption();
+}
+
+void Caption::changeCaption() {
+    nowNode = captionQueue.front();
+    captionQueue.pop_front();
+    if (engine::Sprite* s = sprite()) {
+        s->setPicture(kPicturePrefix + nowNode.caption);
+        s->setEnabled(true);
+    }
+    gameObject().setLocalScale(captionMaxScale);
+    isShowing = true;
+    haveShrinked = false;
+    showTimer = 0;
+    if (engine::AudioSource* a = audioSource.get()) {
+        a->setClip(kSoundPrefix + nowNode.caption);
+        a->play();
+    }
+}
+
+void Caption::updateCaption() {
+    float dt = engine().time().deltaTime();
+    if (!haveShrinked) {
+        engine::Vec3 s = gameObject().localScale();
+        s = {s.x - shrinkVelocity.x * dt, s.y - shrinkVelocity.y * dt, s.z - shrinkVelocity.z * dt};
+        gameObject().setLocalScale(s);
+        if (s.x <= static_cast<float>(x_MinScale)) haveShrinked = true;
+        return;
+    }
+    showTimer += dt;
+    if (showTimer <= nowNode.showTime) return;
+    engine::Sprite* s = sprite();
+    if (s && s->picture.path == std::string(kPicturePrefix) + "StartPlant") awakeUI();
+    isShowing = false;
+    if (s) s->setEnabled(false);
+}
+
+void Caption::awakeUI() {
+    ++uiAwakened_;
+    engine::Scene& scene = gameObject().scene();
+    const LevelData& data = GameManagement::levelData;
+
+    engine::GameObject* background = scene.find("Background");
+    if (auto* music = background ? background->getComponent<BGMusicControl>() : nullptr)
+        music->changeMusic("Music" + data.backgroundSuffix);
+    else
+        engine::log::error("Caption: no BGMusicControl on \"Background\" for the fight music");
+
+    if (Pause) Pause->setActive(true);
+
+    auto* ui = uiManagement ? uiManagement->getComponent<UIManagement>() : nullptr;
+    if (!ui) engine::log::error("Caption: no UIManagement; the cards cannot be built");
+    std::vector<engine::Ref<Card>> cards;
+    if (ui && CG) {
+        cards = data.plantCards.empty() ? ui->cardsFromPicks(*CG) : ui->fixedCards(*CG, data.plantCards);
+    } else if (!CG) {
+        engine::log::error("Caption: no card group; the fight has no seed cards");
+    }
+
+    if (!cards.empty()) {
+        engine::GameObject* sunText = scene.find("Sun Text");
+        if (auto* counter = sunText ? sunText->getComponent<SunNumber>() : nullptr) {
+            counter->setCardGroup(std::move(cards));
+            counter->updateCard();
+        } else {
+            engine::log::error("Caption: no sun counter on \"Sun Text\" for the seed cards");
+        }
+    }
+
+    if (ui) ui->appearZombie();
 }
 
 }  // namespace game

@@ -287,7 +287,7 @@ TEST(GameManagement, AwakeAllBeginsTheFightInOrderAndOnlyOnce) {
 
     g.gm().awakeAll();
     EXPECT_TRUE(g.gm().fightBegun());
-    EXPECT_TRUE(g.at("Caption").activeSelf());
+    EXPECT_TRUE(g.at("Captions/Caption").activeSelf());
     EXPECT_EQ(FightProbe::log, (std::vector<std::string>{"awake list: left 1, mowers 3, action 0"}));
     EXPECT_TRUE(waves.isInvoking("enterTimeNode")) << "the waves' first delay runs";
     EXPECT_TRUE(g.gm().levelController->isInvoking("caution"));
@@ -308,26 +308,25 @@ TEST(GameManagement, AwakeAllBeginsTheFightInOrderAndOnlyOnce) {
 
 namespace {
 
-// Until the card selection screen exists, a start button in the card phase begins the fight.
-TEST(GameManagementStartButton, AClickInTheCardPhaseBeginsTheFightAndPansBack) {
+// The automation's way out of the card phase is the selection panel's confirm: the panel slides
+// down and its lower stop begins the fight; pressing on changes nothing.
+TEST(GameManagementCardPhase, ConfirmingSlidesThePanelDownAndItsLowerStopBeginsTheFight) {
     testsupport::GameHarness h;
     ASSERT_TRUE(h.startLevel(2));
-    engine::GameObject& button = h.at("MiddleCanvas/Start Fight Button");
-    EXPECT_FALSE(button.activeSelf());
     h.seconds(1.5);
-    ASSERT_TRUE(button.activeInHierarchy()) << "the card phase shows the start button";
-    EXPECT_FALSE(h.gm().fightBegun());
+    auto& ui = h.component<game::UIManagement>("UI Management");
+    ASSERT_TRUE(ui.cardPhaseOpen());
+    engine::GameObject* panel = h.scene().find("SelectCard(Clone)");
+    ASSERT_NE(panel, nullptr) << "the selection panel is up";
     float panned = h.at("Main Camera").position().x;
 
-    using T = engine::InputEvent::Type;
-    engine::Vec2 centre{engine::Input::kViewWidth / 2, engine::Input::kViewHeight / 2 + 40};  // its place on the canvas
-    h.backend().queue({T::ButtonDown, centre, 0, {}}, 0);
-    h.backend().queue({T::ButtonUp, centre, 0, {}}, 1);
-    h.frames(2);
-
+    ui.startFight();
+    h.frames(1);
+    ui.startFight();
+    EXPECT_FALSE(h.gm().fightBegun()) << "the panel slides down first";
+    h.seconds(1.5);
     EXPECT_TRUE(h.gm().fightBegun());
-    EXPECT_FALSE(button.activeSelf());
-    h.seconds(1);
+    EXPECT_EQ(h.scene().find("SelectCard(Clone)"), nullptr) << "the panel went with its lower stop";
     EXPECT_LT(h.at("Main Camera").position().x, panned) << "the camera pans back to the lawn";
 }
 

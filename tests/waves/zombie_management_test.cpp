@@ -57,7 +57,7 @@ TEST(Waves, AWaveWaitsForTheLastZombieAndIsAnnounced) {
     w.g.seconds(5);  // the wave's delay has long passed
     EXPECT_TRUE(w.zm().waitWave);
     EXPECT_EQ(w.alive().size(), 5u) << "the wave waits while zombies live";
-    auto& caption = w.g.component<game::Caption>("Caption");
+    auto& caption = w.g.component<game::Caption>("Captions/Caption");
     EXPECT_TRUE(caption.captionQueue.empty());
 
     std::vector<game::Zombie*> five = w.alive();
@@ -80,7 +80,7 @@ TEST(Waves, TheWinComesOnceTheScheduleIsOverAndTheLawnClear) {
     w.g.seconds(1.1);
     EXPECT_TRUE(w.zm().isOver);
     EXPECT_FALSE(w.g.gm().won()) << "one zombie of the final wave is alive";
-    auto& caption = w.g.component<game::Caption>("Caption");
+    auto& caption = w.g.component<game::Caption>("Captions/Caption");
     ASSERT_GE(caption.captionQueue.size(), 2u);
     EXPECT_EQ(caption.captionQueue.back().caption, "FinalWave");
     w.killAll();

@@ -1,0 +1,18 @@
+// Disappear: disappear() destroys the own object (an effect animation's last event).
+#pragma once
+
+#include "core/component.h"
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
+namespace game {
+
+class Disappear : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<Disappear>& t);
+    void disappear();
+};
+
+}  // namespace game
