@@ -16,7 +16,8 @@ void BGMusicControl::describe(engine::TypeBuilder<BGMusicControl>& t) {
     t.field("slider", &BGMusicControl::slider)
         .field("musicName", &BGMusicControl::musicName)
         .field("fadeSeconds", &BGMusicControl::fadeSeconds)
-        .method("changeMusic", static_cast<void (BGMusicControl::*)(const std::string&)>(&BGMusicControl::changeMusic))
+        // By name only the fade's event (no argument) is called; the named switch is called in code.
+        .method("changeMusic", static_cast<void (BGMusicControl::*)()>(&BGMusicControl::changeMusic))
         .method("changeMusicSmoothly", &BGMusicControl::changeMusicSmoothly)
         .method("OnVolumeChanged", &BGMusicControl::OnVolumeChanged)
         .method("disableAnimator", &BGMusicControl::disableAnimator);

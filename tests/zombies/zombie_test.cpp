@@ -307,6 +307,7 @@ TEST(ZombieGameOver, TouchingTheGameOverLineLosesTheLevel) {
     // The row's mower has gone already; otherwise it would take the zombie first.
     for (engine::GameObject* mower : g.scene().find("Mowers")->children())
         if (mower->getComponent<game::LawnMower>()->row == 2) g.scene().destroy(mower);
+    g.harness().frames(1);  // destroyed at the frame's end
     const float lineX = g.scene().find("GameOverLine")->position().x;
     g.spawnAt(2, lineX + 0.5f);
     g.run("wait 3");
