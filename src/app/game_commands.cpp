@@ -207,7 +207,6 @@ bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
         GameManagement* gm = gameManager(r.engine());
         if (!gm) return err = "until fight: no level is running", false;
         if (!gm->fightBegun()) {
-            auto* ui = componentOn<game::UIManagement>(r.engine(), "UI Management");
             if (game::MotionSelectCard* slide = selectionPanel(r.engine())) {
                 // Confirm once the panel is up; after that it slides down and begins the fight itself.
                 if (!slide->moving && slide->direction == game::Direction1::Up)
@@ -215,8 +214,6 @@ bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
                         button->SelectedCard();
                         break;
                     }
-            } else if (ui && ui->cardPhaseOpen()) {
-                ui->startFight();
             }
         }
         if (gm->fightBegun() && !cameraPanning(r.engine())) return true;

@@ -39,7 +39,6 @@ void UIManagement::describe(engine::TypeBuilder<UIManagement>& t) {
         .field("seedBank", &UIManagement::seedBank)
         .field("cardGroup", &UIManagement::cardGroup)
         .field("levelNameText", &UIManagement::levelNameText)
-        .field("startFightButton", &UIManagement::startFightButton)
         .method("initUI", &UIManagement::initUI)
         .method("SelectCardInit", &UIManagement::SelectCardInit)
         .method("appearZombie", &UIManagement::appearZombie)
@@ -69,14 +68,13 @@ void UIManagement::SelectCardInit() {
             return;
         }
     }
-    engine::log::warn("UIManagement: no card selection panel ({}); a start button stands in", error);
-    if (startFightButton) startFightButton->setActive(true);
+    engine::log::error("UIManagement: no card selection panel ({}); the fight begins without one", error);
+    startFight();
 }
 
 void UIManagement::appearZombie() { startPanel(bottomMotionPanel, "bottom"); }
 
 void UIManagement::startFight() {
-    if (startFightButton) startFightButton->setActive(false);
     engine::Scene& scene = gameObject().scene();
     engine::GameObject* manager = scene.find("Game Management");
     auto* gm = manager ? manager->getComponent<GameManagement>() : nullptr;

@@ -6,7 +6,7 @@
 //    component's own hooks) shows the level's name and schedules SelectCardInit one second later.
 //  - SelectCardInit() opens the card phase: the card group shows, the top panel slides in, and the
 //    card selection panel is created under "TopCanvas" and slides up. Without that panel's template
-//    the stand-in start button shows instead, so the level can still begin.
+//    (a missing asset) the error is logged and the fight begins at once, so the level can be played.
 //  - Seed cards are built from a fixed card set (the card group emptied first) or from the picked
 //    copies; a name with no plant record gives no card and one log line.
 //  - makeCardsFree() (the custom level's rule: no cost, no cooling) holds for the cards that exist
@@ -41,8 +41,6 @@ public:
     engine::Ref<engine::GameObject> cardGroup;  // "Card Group"
     engine::Ref<engine::Text> levelNameText;
     std::vector<PlantInfo> plantInfos;          // the plant data, read on creation
-    // Stand-in for the selection panel while its template is missing.
-    engine::Ref<engine::GameObject> startFightButton;
 
     static void describe(engine::TypeBuilder<UIManagement>& t);
 
@@ -52,8 +50,8 @@ public:
     void SelectCardInit();
     // Slides in the bottom panel (the start captions have ended).
     void appearZombie();
-    // Ends the card phase and begins the fight without the selection panel (the stand-in button;
-    // the automation's "until fight").
+    // Ends the card phase and begins the fight without the selection panel (its template missing;
+    // tests that skip the card phase).
     void startFight();
 
     // Empties `group` and fills it with one card per name, in order; unknown names are logged and left out.

@@ -305,30 +305,3 @@ TEST(GameManagement, AwakeAllBeginsTheFightInOrderAndOnlyOnce) {
 }
 
 }  // namespace
-
-namespace {
-
-// Until the card selection screen exists, a start button in the card phase begins the fight.
-TEST(GameManagementStartButton, AClickInTheCardPhaseBeginsTheFightAndPansBack) {
-    testsupport::GameHarness h;
-    ASSERT_TRUE(h.startLevel(2));
-    engine::GameObject& button = h.at("MiddleCanvas/Start Fight Button");
-    EXPECT_FALSE(button.activeSelf());
-    h.seconds(1.5);
-    ASSERT_TRUE(button.activeInHierarchy()) << "the card phase shows the start button";
-    EXPECT_FALSE(h.gm().fightBegun());
-    float panned = h.at("Main Camera").position().x;
-
-    using T = engine::InputEvent::Type;
-    engine::Vec2 centre{engine::Input::kViewWidth / 2, engine::Input::kViewHeight / 2 + 40};  // its place on the canvas
-    h.backend().queue({T::ButtonDown, centre, 0, {}}, 0);
-    h.backend().queue({T::ButtonUp, centre, 0, {}}, 1);
-    h.frames(2);
-
-    EXPECT_TRUE(h.gm().fightBegun());
-    EXPECT_FALSE(button.activeSelf());
-    h.seconds(1);
-    EXPECT_LT(h.at("Main Camera").position().x, panned) << "the camera pans back to the lawn";
-}
-
-}  // namespace
