@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/automation.h"
-#include "cards_sun/select_card.h"
 #include "cards_sun/sun_number.h"
 #include "core/registry.h"
 #include "core/scene.h"
@@ -16,7 +15,6 @@
 #include "level_play/difficulty.h"
 #include "waves/zombie_management.h"
 #include "level_play/game_management.h"
-#include "level_play/motion_select_card.h"
 #include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "zombies/zombie.h"
@@ -77,14 +75,6 @@ double timeoutOf(const Args& a, double fallback) {
 bool cameraPanning(engine::Engine& e) {
     auto* pan = componentOn<game::moveCamera>(e, "Main Camera");
     return pan && pan->enabled() && (pan->moveleft || pan->moveright);
-}
-
-// The card selection panel, while it is there.
-game::MotionSelectCard* selectionPanel(engine::Engine& e) {
-    engine::GameObject* canvas = e.scene().find("TopCanvas");
-    if (!canvas) return nullptr;
-    auto panels = canvas->getComponentsInChildren<game::MotionSelectCard>(true);
-    return panels.empty() ? nullptr : panels.front();
 }
 
 bool checkLevel(const Args& a, std::string& err) {
@@ -207,14 +197,8 @@ bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
         GameManagement* gm = gameManager(r.engine());
         if (!gm) return err = "until fight: no level is running", false;
         if (!gm->fightBegun()) {
-            if (game::MotionSelectCard* slide = selectionPanel(r.engine())) {
-                // Confirm once the panel is up; after that it slides down and begins the fight itself.
-                if (!slide->moving && slide->direction == game::Direction1::Up)
-                    for (auto* button : slide->gameObject().getComponentsInChildren<game::SelectedCardButton>()) {
-                        button->SelectedCard();
-                        break;
-                    }
-            }
+            auto* ui = componentOn<game::UIManagement>(r.engine(), "UI Management");
+            if (ui && ui->cardPhaseOpen()) ui->startFight();
         }
         if (gm->fightBegun() && !cameraPanning(r.engine())) return true;
         if (i >= frames) {

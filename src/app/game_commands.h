@@ -4,9 +4,10 @@
 //   difficulty D             the difficulty 1..5 for the coming levels
 //   sun N                    sets the sun counter to N
 //   until fight [TIMEOUT]    runs until the fight has begun and the camera has stopped over the lawn.
-//                            Once the card selection panel is up, if nothing else has begun the fight,
-//                            it confirms the selection (with whatever has been picked) as the confirm
-//                            button does; the panel's lower stop begins the fight
+//                            Once the card phase has opened, if nothing else has begun the fight, it
+//                            begins it through GameManagement::awakeAll() as a tutorial's start button
+//                            does, and pans the camera back to the lawn as the card selection's
+//                            confirm does
 //   until win|loss [TIMEOUT] runs until the level is won (win() called) or lost
 //   spawn TEMPLATE ROW       a zombie of "Prefabs/Zombies/" + TEMPLATE enters row ROW now: created
 //                            under "Zombie Management" at x 6 on the row's height from the level

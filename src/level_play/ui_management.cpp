@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "cards_sun/card.h"
-#include "core/codec.h"
+#include "cards_sun/card_choose.h"
+#include "cards_sun/select_card.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
@@ -62,19 +63,20 @@ void UIManagement::SelectCardInit() {
     if (!canvas) engine::log::error("UIManagement: no \"TopCanvas\" for the card selection panel");
     std::string error;
     auto panelTemplate = engine().resources().loadTemplate(kSelectCardPath, &error);
-    if (panelTemplate) {
-        if (engine::GameObject* panel = engine().instantiate(*panelTemplate, {3.3f, -5, 0}, {}, canvas)) {
-            panel->sendMessage("startMove");
-            return;
-        }
-    }
-    engine::log::error("UIManagement: no card selection panel ({}); the fight begins without one", error);
-    startFight();
+    if (!panelTemplate) return engine::log::error("UIManagement: no card selection panel ({})", error);
+    selectPanel_ = engine().instantiate(*panelTemplate, {3.3f, -5, 0}, {}, canvas);
+    if (selectPanel_) selectPanel_->sendMessage("startMove");
 }
 
 void UIManagement::appearZombie() { startPanel(bottomMotionPanel, "bottom"); }
 
 void UIManagement::startFight() {
+    if (confirmed_) return;
+    confirmed_ = true;
+    if (selectPanel_) {
+        if (auto* confirm = selectPanel_->getComponentInChildren<SelectedCardButton>(true)) return confirm->SelectedCard();
+        engine::log::error("UIManagement: the card selection panel has no confirm button; the fight begins at once");
+    }
     engine::Scene& scene = gameObject().scene();
     engine::GameObject* manager = scene.find("Game Management");
     auto* gm = manager ? manager->getComponent<GameManagement>() : nullptr;
@@ -138,25 +140,15 @@ void UIManagement::makeCardsFree() {
 
 namespace game {
 
-// A picked copy is a child carrying the selection screen's CardChoose; its plant record is read
-// through the registry's field view, so the level interface needs none of that screen's code.
+// A picked copy is a child carrying the selection screen's CardChoose; other children stay.
 std::vector<engine::Ref<Card>> UIManagement::cardsFromPicks(engine::GameObject& group) {
     std::vector<engine::GameObject*> picks;
     std::vector<PlantInfo> infos;
     for (engine::GameObject* child : group.children()) {
         if (child->destroyRequested()) continue;
-        for (const auto& c : child->components()) {
-            if (c->typeName() != "CardChoose") continue;
-            engine::Json fields = engine::writeFields(*c);
-            PlantInfo info;
-            std::string err;
-            if (!fields.contains("cardInfo") || !engine::Codec<PlantInfo>::read(fields["cardInfo"], info, {}, err)) {
-                engine::log::error("UIManagement: the picked card \"{}\" has no plant record ({})", child->name(), err);
-                break;
-            }
+        if (auto* pick = child->getComponent<CardChoose>()) {
             picks.push_back(child);
-            infos.push_back(std::move(info));
-            break;
+            infos.push_back(pick->cardInfo);
         }
     }
     std::vector<engine::Ref<Card>> cards;

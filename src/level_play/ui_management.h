@@ -5,8 +5,7 @@
 //  - initUI() (called by the game manager during its creation hook, so it needs nothing of this
 //    component's own hooks) shows the level's name and schedules SelectCardInit one second later.
 //  - SelectCardInit() opens the card phase: the card group shows, the top panel slides in, and the
-//    card selection panel is created under "TopCanvas" and slides up. Without that panel's template
-//    (a missing asset) the error is logged and the fight begins at once, so the level can be played.
+//    card selection panel is created under "TopCanvas" and slides up.
 //  - Seed cards are built from a fixed card set (the card group emptied first) or from the picked
 //    copies; a name with no plant record gives no card and one log line.
 //  - makeCardsFree() (the custom level's rule: no cost, no cooling) holds for the cards that exist
@@ -50,8 +49,9 @@ public:
     void SelectCardInit();
     // Slides in the bottom panel (the start captions have ended).
     void appearZombie();
-    // Ends the card phase and begins the fight without the selection panel (its template missing;
-    // tests that skip the card phase).
+    // Ends the card phase as the selection panel's confirm button does (the automation's "until
+    // fight"): the panel slides down and its lower stop begins the fight. Without a panel the fight
+    // begins at once. Only the first call counts.
     void startFight();
 
     // Empties `group` and fills it with one card per name, in order; unknown names are logged and left out.
@@ -70,7 +70,9 @@ private:
     void applyFreeRule(Card& card) const;
 
     bool cardPhaseOpen_ = false;
+    bool confirmed_ = false;
     bool cardsFree_ = false;
+    engine::Ref<engine::GameObject> selectPanel_;
 };
 
 }  // namespace game

@@ -35,10 +35,8 @@ TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
         ~Restore() { game::ZombieManagement::levelVolume = 3; }
     } restore;
     ASSERT_TRUE(r.runner->run("difficulty 5\nlevel 2\nsun 725\nuntil fight\n")) << r.runner->error();
-    // The selection panel comes up 1 s in, sliding 601 pixels at 450 per s; once it is up the command
-    // confirms, the camera pans back (0.35 s) and the panel slides down again: the fight begins at its
-    // lower stop, about 3.7 s in.
-    EXPECT_NEAR(r.g.engine().time().time(), 3.7, 0.05) << "until fight returns once the panel is down";
+    // The fight begins when the card phase opens, 1 s in; the camera then pans 1.4 units at 4 per s.
+    EXPECT_NEAR(r.g.engine().time().time(), 1.35, 0.05) << "until fight returns once the pan has ended";
     EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "and the camera is back on the lawn";
     ASSERT_TRUE(r.runner->run("wait 0.5\n")) << r.runner->error();
     EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "where it stays";
@@ -68,7 +66,7 @@ TEST(GameCommands, BadArgumentsStopTheRunWithAClearError) {
         {"level 0\nuntil dawn\n", "script:2: until: unknown state \"dawn\" (fight, cleared, win or loss)"},
         {"level 0\nuntil win soon\n", "script:2: until: not a number of seconds: soon"},
         {"level 0\nuntil fight 0.5\n", "script:2: until fight: the fight did not begin within 0.5 s"},
-        {"level 0\nuntil fight 3\n", "script:2: until fight: the fight did not begin within 3 s"},  // the panel is still sliding down
+        {"level 0\nuntil fight 1.1\n", "script:2: until fight: the camera was still panning after 1.1 s"},
         {"level 0\nuntil fight 1e3\n", "script:2: until: not a number of seconds: 1e3"},
         {"level 0\nuntil win 100000\n", "script:2: until: 100000 s is more than the longest time, 86400 s (one day)"},
         {"level 0x1\n", "script:1: level: not a level number: 0x1"},

@@ -305,3 +305,29 @@ TEST(GameManagement, AwakeAllBeginsTheFightInOrderAndOnlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The automation's way out of the card phase is the selection panel's confirm: the panel slides
+// down and its lower stop begins the fight; pressing on changes nothing.
+TEST(GameManagementCardPhase, ConfirmingSlidesThePanelDownAndItsLowerStopBeginsTheFight) {
+    testsupport::GameHarness h;
+    ASSERT_TRUE(h.startLevel(2));
+    h.seconds(1.5);
+    auto& ui = h.component<game::UIManagement>("UI Management");
+    ASSERT_TRUE(ui.cardPhaseOpen());
+    engine::GameObject* panel = h.scene().find("SelectCard(Clone)");
+    ASSERT_NE(panel, nullptr) << "the selection panel is up";
+    float panned = h.at("Main Camera").position().x;
+
+    ui.startFight();
+    h.frames(1);
+    ui.startFight();
+    EXPECT_FALSE(h.gm().fightBegun()) << "the panel slides down first";
+    h.seconds(1.5);
+    EXPECT_TRUE(h.gm().fightBegun());
+    EXPECT_EQ(h.scene().find("SelectCard(Clone)"), nullptr) << "the panel went with its lower stop";
+    EXPECT_LT(h.at("Main Camera").position().x, panned) << "the camera pans back to the lawn";
+}
+
+}  // namespace

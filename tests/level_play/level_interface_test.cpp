@@ -7,6 +7,7 @@
 
 #include "audio/audio_source.h"
 #include "cards_sun/card.h"
+#include "cards_sun/card_choose.h"
 #include "cards_sun/sun_number.h"
 #include "core/scene.h"
 #include "io/log.h"
@@ -30,6 +31,12 @@ struct InterfaceGame {
     explicit InterfaceGame(int level) {
         EXPECT_TRUE(g.startLevel(level));
         g.seconds(1.05);  // the card phase has opened
+    }
+    // Confirms on the selection panel and runs until its lower stop has begun the fight.
+    void beginFight() {
+        ui().startFight();
+        for (int i = 0; i < 600 && !g.gm().fightBegun(); ++i) g.frames(1);
+        ASSERT_TRUE(g.gm().fightBegun());
     }
     game::Caption& caption() { return g.component<game::Caption>("Captions/Caption"); }
     game::UIManagement& ui() { return g.component<game::UIManagement>("UI Management"); }
@@ -63,7 +70,7 @@ TEST(StartCaptions, EndAboutTwoPointSixSecondsIntoTheFightAndOnlyThenMakeTheSeed
     EXPECT_LT(t.anchoredY("BottomCanvas/MotionPanel-bottom"), 0) << "the bottom panel waits below the view";
     EXPECT_FALSE(t.g.at("TopCanvas/Pause Button").activeSelf());
 
-    t.ui().startFight();
+    t.beginFight();
     double readyAt = t.secondsUntil([&] { return t.count("Sounds/UI/Caption/StartReady") > 0; });
     EXPECT_NEAR(readyAt, 0.5, 0.05) << "the captions begin half a second into the fight";
     double awake = t.secondsUntil([&] { return t.caption().uiAwakened() > 0; });
@@ -93,16 +100,36 @@ TEST(StartCaptions, EndAboutTwoPointSixSecondsIntoTheFightAndOnlyThenMakeTheSeed
 
 TEST(StartCaptions, NoSeedCardExistsBeforeTheyEnd) {
     InterfaceGame t(100);
-    t.ui().startFight();
+    t.beginFight();
     t.g.seconds(2.4);
     EXPECT_TRUE(t.cards().empty());
     EXPECT_TRUE(t.counter().cardGroup.empty());
 }
 
+TEST(PickedCards, BecomeSeedCardsInPickOrderAndTheCopiesGo) {
+    InterfaceGame t(3);
+    t.g.seconds(0.5);  // the list has filled
+    engine::GameObject* list = t.g.scene().find("Cards");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->childCount(), 1u);
+    auto* pea = list->find("PeaRootCard") ? list->find("PeaRootCard")->getComponent<game::CardChoose>() : nullptr;
+    ASSERT_NE(pea, nullptr) << "the pea root is always offered";
+    pea->click();
+    t.g.frames(1);
+    ASSERT_EQ(t.g.at(kCardGroup).childCount(), 1u);
+    t.beginFight();
+    t.g.seconds(2.8);
+    std::vector<game::Card*> cards = t.cards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->cardInfo.name, "PeaRoot");
+    EXPECT_EQ(t.g.at(kCardGroup).childCount(), 1u) << "the copy has gone";
+    EXPECT_EQ(t.counter().cardGroup.size(), 1u);
+}
+
 TEST(FixedCards, ReplaceWhateverWasInTheCardGroup) {
     InterfaceGame t(100);
     engine::Ref<engine::GameObject> picked(&t.g.scene().createObject("PeaRootCard", &t.g.at(kCardGroup)));
-    t.ui().startFight();
+    t.beginFight();
     t.g.seconds(3);
     EXPECT_FALSE(picked) << "the group was emptied";
     EXPECT_EQ(t.g.at(kCardGroup).childCount(), 11u);
@@ -119,7 +146,7 @@ TEST(FixedCards, ANameWithNoPlantRecordGivesNoCardAndALogLine) {
 
 TEST(NoCards, ConfirmingWithNothingPickedGivesTheCounterNoCardGroup) {
     InterfaceGame t(3);
-    t.ui().startFight();
+    t.beginFight();
     t.g.seconds(3);
     EXPECT_EQ(t.caption().uiAwakened(), 1);
     EXPECT_TRUE(t.cards().empty());
@@ -130,7 +157,7 @@ TEST(NoCards, ConfirmingWithNothingPickedGivesTheCounterNoCardGroup) {
 
 TEST(WaveCaptions, TwoWavesShowHugeWaveTwiceTheSecondAfterTheFirstsThreeSeconds) {
     InterfaceGame t(3);
-    t.ui().startFight();
+    t.beginFight();
     t.g.seconds(3);  // the start captions are over
     game::Caption& c = t.caption();
     ASSERT_FALSE(c.isShowing);
@@ -153,7 +180,7 @@ TEST(FreeCards, HoldWhetherTheCardsExistYetOrNot) {
     for (bool cardsFirst : {false, true}) {
         SCOPED_TRACE(cardsFirst ? "cards made first" : "rule first");
         InterfaceGame t(100);
-        t.ui().startFight();
+        t.beginFight();
         t.g.seconds(0.5);
         t.counter().addSun(-game::SunNumber::nowSun);
         if (!cardsFirst) t.ui().makeCardsFree();

@@ -7,6 +7,7 @@
 #include "anim/animator.h"
 #include "audio/audio_source.h"
 #include "core/scene.h"
+#include "level_play/audio_manage.h"
 #include "level_play/bg_music_control.h"
 #include "level_play/game_management.h"
 #include "support/game_harness.h"
@@ -66,6 +67,21 @@ TEST_F(MusicGame, TheSlidersVolumeIsKeptForTheNextScene) {
 
     ASSERT_TRUE(g.startLevel(5));  // back through the menu to another level
     EXPECT_FLOAT_EQ(source().volume, 0.3f);
+}
+
+TEST_F(MusicGame, InterfaceSoundsPlayOverWhatIsPlayingAndASliderSetsOneSourcesVolume) {
+    engine::GameObject& o = g.scene().createObject("Buttons");
+    o.addComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* sounds = o.addComponent<game::AudioManage>();
+    sounds->volume = &source();
+    sounds->PlayGraveAudio();
+    sounds->PlayButtonAudio();
+    auto played = g.playedClips();
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[played.size() - 2], "Sounds/UI/graveButtonClick");
+    EXPECT_EQ(played.back(), "Sounds/UI/tap");
+    sounds->OnSliderValueChanged(0.25f);
+    EXPECT_FLOAT_EQ(source().volume, 0.25f);
 }
 
 }  // namespace
