@@ -1,5 +1,6 @@
 #include "app/asset_lint.h"
 
+#include <algorithm>
 #include <set>
 
 #include "anim/animation.h"
@@ -7,11 +8,13 @@
 #include "anim/clip.h"
 #include "anim/controller.h"
 #include "cards_sun/plant_info.h"
+#include "cards_sun/plant_intro.h"
 #include "core/registry.h"
 #include "engine.h"
 #include "io/files.h"
 #include "io/log.h"
 #include "level_play/level_record.h"
+#include "menu/level_manager.h"
 #include "waves/time_node.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
@@ -31,6 +34,43 @@ void checkPlantData(Engine& e, const std::string& path, std::vector<std::string>
             problems.push_back(path + ": plant \"" + p.name + "\" has no picture \"Sprites/Plants/" + p.name + "\"");
         if (p.root.empty() && !e.resources().exists(AssetKind::Template, "Prefabs/Plants/Root/" + p.name))
             problems.push_back(path + ": root plant \"" + p.name + "\" has no template \"Prefabs/Plants/Root/" + p.name + "\"");
+    }
+}
+
+// Each introduction well-formed, and every plant of the plant data has one.
+void checkPlantIntros(Engine& e, const std::string& path, std::vector<std::string>& problems) {
+    game::PlantIntros intros = game::loadPlantIntros(e.resources(), problems);
+    std::vector<std::string> ignored;  // the plant data's own problems are its own row's
+    for (const game::PlantInfo& p : game::loadPlantData(e.resources(), ignored))
+        if (!intros.find(p.name)) problems.push_back(path + ": plant \"" + p.name + "\" has no introduction");
+}
+
+// Each record well-formed; every level of the list has a record and every playable level is listed;
+// each award is a plant the game knows: one of the plant data or, for a plant on its way into the
+// data, one with an introduction (a misspelt award would unlock nothing, silently).
+void checkLevelData(Engine& e, const std::string& path, std::vector<std::string>& problems) {
+    std::string error;
+    auto j = e.resources().loadJson(AssetKind::Text, path, &error);
+    if (!j) return problems.push_back(error);
+    engine::AssetReader r(path, &problems);
+    game::LevelInfos infos = game::readLevelInfos(r, *j);
+    std::vector<std::string> ignored;
+    std::vector<game::PlantInfo> plants = game::loadPlantData(e.resources(), ignored);
+    game::PlantIntros intros = game::loadPlantIntros(e.resources(), ignored);
+    const std::vector<int>& playable = game::playableLevels();
+    for (const game::LevelInfo& l : infos.info) {
+        std::string what = path + ": level " + std::to_string(l.Level);
+        if (std::find(playable.begin(), playable.end(), l.Level) == playable.end())
+            problems.push_back(what + " has no level record");
+        if (l.Name.empty()) problems.push_back(what + " has no title");
+        bool known = intros.find(l.Plant) != nullptr;
+        for (const game::PlantInfo& p : plants) known = known || p.name == l.Plant;
+        if (!known) problems.push_back(what + " awards \"" + l.Plant + "\", which is no plant of the game");
+    }
+    for (int level : playable) {
+        bool listed = false;
+        for (const game::LevelInfo& l : infos.info) listed = listed || l.Level == level;
+        if (!listed) problems.push_back(path + ": level " + std::to_string(level) + " is not in the list, so the menu cannot offer it");
     }
 }
 
@@ -185,6 +225,10 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Scene, "Scenes/Menu", {}},
             {AssetKind::Scene, "Scenes/GameScene", {}},
             {AssetKind::Text, game::kPlantDataPath, checkPlantData},
+            {AssetKind::Text, game::kPlantIntroPath, checkPlantIntros},
+            {AssetKind::Text, std::string(game::kLevelDataDir) + game::LevelManager::dataName, checkLevelData},
+            {AssetKind::Template, "Prefabs/UI/SelectCard/SelectCard", {}},
+            {AssetKind::Template, "Prefabs/UI/Card/CardChoose", {}},
             {AssetKind::Template, "Prefabs/Effects/Recover", {}},
             {AssetKind::Template, "Prefabs/Effects/BombCloud", {}},
             {AssetKind::Template, "Prefabs/Effects/SunLight", {}},

@@ -12,6 +12,7 @@
 #include "app/automation.h"
 #include "app/game_commands.h"
 #include "app/lawn_commands.h"
+#include "app/selection_commands.h"
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
 #include "app/window_loop.h"
@@ -146,6 +147,7 @@ int run(const Options& o) {
         ScriptRunner runner(e, *headless);
         addGameCommands(runner);
         addLawnCommands(runner);
+        addSelectionCommands(runner);
         if (!runner.run(*text, o.script)) {
             std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
             return 3;

@@ -31,6 +31,8 @@ void SelectedCardButton::describe(engine::TypeBuilder<SelectedCardButton>& t) {
 }
 
 void SelectedCardButton::SelectedCard() {
+    if (confirmed_) return;
+    confirmed_ = true;
     if (auto* sound = getComponent<engine::AudioSource>()) sound->play();
     engine::Scene& scene = gameObject().scene();
     panBack(scene, "Main Camera");

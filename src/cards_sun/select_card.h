@@ -1,7 +1,8 @@
 // The selection panel's buttons.
 // SelectedCardButton (the confirm button): pans the camera back to the lawn, slides the panel down
 // (its lower stop begins the fight) and greys every picked copy so it can no longer be pressed.
-// The button then stops taking presses: a second press would send the panel back up.
+// Only the first confirmation counts (a second would send the panel back up), and the button then
+// stops taking presses.
 // SelectCard: a button target that only pans the camera back.
 // TextLines: shows the Text on its object (kept hidden) as lines of at most `lineChars` characters,
 // one child Text per line from the top, since a Text draws a single line. A line never starts with
@@ -29,6 +30,9 @@ public:
 
     // The confirm button's target.
     void SelectedCard();
+
+private:
+    bool confirmed_ = false;
 };
 
 class SelectCard : public engine::Component {

@@ -152,3 +152,21 @@ TEST(AssetLint, TheGameRefusesToStartOnAnAssetsFolderThatIsNotOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetLint, APlantWithoutIntroductionAndAProgressListThatMissesOrMisnamesAreListed) {
+    testsupport::ScratchDir tree("rootstock-lint");
+    fs::copy(ROOTSTOCK_ASSETS_DIR, tree.path(), fs::copy_options::recursive);
+    tree.write("Json/LevelData/PlantIntro.json", R"({"info": [{"name": "PeaRoot", "Intro": "a"}, {"name": "PeaHead", "Intro": "b"}]})");
+    tree.write("Json/LevelData/LevelData.json",
+               R"({"info": [{"Name": "关卡1-1", "Plant": "PeaHed", "Level": 0, "Pass": false}, {"Name": "", "Plant": "PeaHead", "Level": 300}]})");
+    std::string all = joined(lint(tree.path()));
+    for (const char* expected : {"PlantIntro: plant \"WallNut\" has no introduction",
+                                 "LevelData: level 0 awards \"PeaHed\", which is no plant of the game",
+                                 "LevelData: level 300 has no level record", "LevelData: level 300 has no title",
+                                 "LevelData: level 1 is not in the list, so the menu cannot offer it"})
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+}
+
+}  // namespace

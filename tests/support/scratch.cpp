@@ -23,6 +23,7 @@ ScratchDir::~ScratchDir() {
 fs::path ScratchDir::write(const std::string& relative, const std::string& bytes) const {
     fs::path p = path_ / relative;
     fs::create_directories(p.parent_path());
+    fs::remove(p);  // a link laid by linkAll is replaced, never written through
     std::ofstream(p, std::ios::binary) << bytes;
     return p;
 }

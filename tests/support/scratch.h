@@ -22,7 +22,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
-    // Writes a file (its folders made as needed) and returns its path.
+    // Writes a file (its folders made as needed; a file or link already there is replaced) and
+    // returns its path.
     std::filesystem::path write(const std::string& relative, const std::string& bytes) const;
     // Fills the folder with links to every file of `from`, so a test can replace or remove some.
     void linkAll(const std::filesystem::path& from) const;

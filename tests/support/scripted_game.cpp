@@ -8,7 +8,9 @@
 
 namespace testsupport {
 
-ScriptedGame::ScriptedGame() {
+ScriptedGame::ScriptedGame() : ScriptedGame(HarnessOptions{}) {}
+
+ScriptedGame::ScriptedGame(HarnessOptions options) : g(std::move(options)) {
     g.engine().loadSceneNow("Menu");
     runner = std::make_unique<app::ScriptRunner>(g.engine(), g.backend());
     app::addGameCommands(*runner);

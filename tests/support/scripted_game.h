@@ -16,6 +16,7 @@ struct ScriptedGame {
     std::string endTime;  // the game time when finish() was called, as the result line prints it
 
     ScriptedGame();
+    explicit ScriptedGame(HarnessOptions options);
     ~ScriptedGame();
     // Ends the run; returns the line the runner prints as it goes.
     std::string finish();

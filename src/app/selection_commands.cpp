@@ -1,0 +1,103 @@
+#include "app/selection_commands.h"
+
+#include <string>
+
+#include "cards_sun/card_choose.h"
+#include "cards_sun/cards_list.h"
+#include "cards_sun/select_card.h"
+#include "core/game_object.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "level_play/game_management.h"
+#include "level_play/motion_select_card.h"
+#include "render/camera.h"
+#include "ui/rect_transform.h"
+
+namespace app {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// The confirm button of the panel that is up and at rest, or null.
+game::SelectedCardButton* restingPanel(engine::Engine& e) {
+    engine::GameObject* list = e.scene().find("Cards");
+    auto* cards = list ? list->getComponent<game::CardsList>() : nullptr;
+    if (!cards || !cards->started()) return nullptr;
+    for (engine::GameObject* p = list->parent(); p; p = p->parent()) {
+        auto* slide = p->getComponent<game::MotionSelectCard>();
+        if (!slide) continue;
+        if (slide->moving || slide->direction != game::Direction1::Up) return nullptr;
+        for (auto* button : p->getComponentsInChildren<game::SelectedCardButton>()) return button;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// Runs frames until the panel is up; false with `err` set when the fight has begun or it does not come.
+game::SelectedCardButton* waitForPanel(ScriptRunner& r, const std::string& command, std::string& err) {
+    long frames = framesIn(kPanelWait);
+    for (long i = 0;; ++i) {
+        engine::GameObject* o = r.engine().scene().find("Game Management");
+        auto* gm = o ? o->getComponent<game::GameManagement>() : nullptr;
+        if (!gm) return err = command + ": no level is running", nullptr;
+        if (gm->fightBegun()) return err = command + ": the fight has begun; cards are picked in the card phase", nullptr;
+        if (auto* button = restingPanel(r.engine())) return button;
+        if (i >= frames) return err = command + ": the card selection panel did not come up within " + std::to_string(static_cast<int>(kPanelWait)) + " s", nullptr;
+        r.runFrames(1);
+    }
+}
+
+bool pressWidget(ScriptRunner& r, engine::GameObject& o, const std::string& command, std::string& err) {
+    auto* rect = o.getComponent<engine::RectTransform>();
+    engine::Camera* cam = r.engine().mainCamera();
+    if (!rect || !cam) return err = command + ": \"" + o.name() + "\" cannot be seen to be pressed", false;
+    engine::Vec2 c = rect->worldRect().center();
+    engine::Vec2 screen = cam->worldToScreen({c.x, c.y, o.position().z});
+    r.click(screen.x, screen.y, 0);
+    return true;
+}
+
+std::string offeredNames(engine::GameObject& list) {
+    std::string names;
+    for (engine::GameObject* c : list.children())
+        if (auto* card = c->getComponent<game::CardChoose>(); card && !c->destroyRequested())
+            names += (names.empty() ? "" : ", ") + card->cardInfo.name;
+    return names;
+}
+
+bool pickCommand(ScriptRunner& r, const Args& a, std::string& err) {
+    if (!waitForPanel(r, "pick", err)) return false;
+    engine::GameObject* list = r.engine().scene().find("Cards");
+    engine::GameObject* card = list ? list->find(a[0] + "Card") : nullptr;
+    if (!card || !card->getComponent<game::CardChoose>()) {
+        std::string names = list ? offeredNames(*list) : std::string();
+        err = "pick: \"" + printable(a[0]) + "\" is not offered in this level (" +
+              (names.empty() ? std::string("nothing is offered") : "offered: " + names) + ")";
+        return false;
+    }
+    return pressWidget(r, *card, "pick", err);
+}
+
+bool confirmCommand(ScriptRunner& r, std::string& err) {
+    game::SelectedCardButton* button = waitForPanel(r, "confirm", err);
+    return button && pressWidget(r, button->gameObject(), "confirm", err);
+}
+
+}  // namespace
+
+std::vector<CommandSyntax> selectionCommandSyntax() {
+    return {
+        {"pick", [](const Args& a, std::string& err) { return a.size() == 1 || (err = "usage: pick NAME", false); }},
+        {"confirm", [](const Args& a, std::string& err) { return a.empty() || (err = "usage: confirm", false); }},
+    };
+}
+
+void addSelectionCommands(ScriptRunner& runner) {
+    runner.addCommands(selectionCommandSyntax(), {
+        {"pick", [](ScriptRunner& r, const Args& a, std::string& err) { return pickCommand(r, a, err); }},
+        {"confirm", [](ScriptRunner& r, const Args&, std::string& err) { return confirmCommand(r, err); }},
+    });
+}
+
+}  // namespace app
