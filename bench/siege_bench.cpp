@@ -61,12 +61,16 @@ void runSiegeBench(const BenchOptions& /*options*/) {
 
     const long frames = app::framesIn(kTimedSeconds);
     PhaseTotals phases;
-    double collidersSum = 0;
+    double collidersSum = 0, changedSum = 0, pairsSum = 0, beginsSum = 0;
     auto t0 = Clock::now();
     for (long i = 0; i < frames; ++i) {
         e.step();
         phases.add(e.lastFrameStats());
         collidersSum += static_cast<double>(e.physics().bodyCount());
+        const engine::PhysicsStepStats& ps = e.physics().lastStepStats();
+        changedSum += ps.changed;
+        pairsSum += ps.contacts;
+        beginsSum += ps.begins + ps.ends;
     }
     double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     const double n = static_cast<double>(frames);
@@ -75,6 +79,9 @@ void runSiegeBench(const BenchOptions& /*options*/) {
     std::printf("siege: level 2 full lawn, %d NormZombies spawned; %ld frames timed; zombies %d at the start, %d "
                 "at the end; colliders %zu at the start, %.0f on average\n",
                 kZombies, frames, zombiesAtStart, zombiesAtEnd, collidersAtStart, collidersSum / n);
+    std::printf("siege: per frame on average: %.0f colliders moved, %.0f broad-phase pairs kept, %.1f contacts "
+                "begun or ended\n",
+                changedSum / n, pairsSum / n, beginsSum / n);
     phases.print("siege: phases, mean ms", wallMs, frames);
     std::printf("siege: frame %.3f ms\n", wallMs / n);
 }
