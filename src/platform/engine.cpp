@@ -82,8 +82,9 @@ void Engine::runFirstFrameHooks() {
 void Engine::runTicks() {
     tickWalk_.clear();
     scene_->forEachActiveObject([&](GameObject& o) {
+        if (o.tickingComponents() == 0) return;
         for (auto& c : o.components())
-            if (c->live_ && c->started_ && (!c->type_ || c->type_->ticks)) tickWalk_.add(*c);
+            if (c->live_ && c->started_ && c->ticks()) tickWalk_.add(*c);
     });
     tickWalk_.run([](const Component& c) { return c.live_; }, [](Component& c) { c.update(); });
 }

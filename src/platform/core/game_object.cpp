@@ -202,10 +202,12 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type
     }
     c->owner_ = this;
     c->type_ = type;
+    c->ticks_ = !type || type->ticks;
     c->bindHandle(scene_->handles());
     Component* raw = c.get();
     components_.push_back(std::move(c));
     componentsChanged();
+    if (raw->ticks()) ++tickingComponents_;
     if (hierarchyActive_) {
         scene_->awakeComponent(*raw);
         scene_->refreshLive(*raw);

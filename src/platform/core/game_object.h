@@ -86,6 +86,9 @@ public:
 
     // Components.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // How many of the components have an update() to tick (see TypeInfo::ticks); the per-frame walk
+    // passes objects without any.
+    int tickingComponents() const { return tickingComponents_; }
     template <class T> T* getComponent() const;
     template <class T> std::vector<T*> getComponents() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
@@ -133,6 +136,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::array<Lookup, 4> lookups_{};
     mutable uint8_t nextLookup_ = 0;  // the entry the next miss replaces
+    int tickingComponents_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};

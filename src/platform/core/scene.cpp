@@ -219,6 +219,7 @@ void Scene::destroyComponentNow(Component& c) {
         // Lookups made while the component is going (from its destructor) see the list as it is.
         c.owner_->componentsChanged();
         GameObject* owner = c.owner_;
+        if (c.ticks()) --owner->tickingComponents_;
         list.erase(it);
         owner->componentsChanged();
     }
@@ -262,6 +263,7 @@ void Scene::destroyNow(GameObject& root) {
         GameObject* o = *it;
         if (o->inScene_) unindexName(*o);
         o->componentsChanged();
+        o->tickingComponents_ = 0;
         o->components_.clear();
         o->componentsChanged();
         size_t idx = o->storeIndex_;

@@ -95,6 +95,10 @@ void Ui::layout() {
 
 Graphic* Ui::raycast(Vec2 screen) {
     layout();
+    return raycastAsLaidOut(screen);
+}
+
+Graphic* Ui::raycastAsLaidOut(Vec2 screen) {
     Hit best;
     for (Canvas* c : rootCanvases()) raycastTree(c->gameObject(), nullptr, std::nullopt, screen, best);
     return best.graphic;
