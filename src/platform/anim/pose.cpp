@@ -62,15 +62,15 @@ void write(const Track& track, float t, GameObject& o, Component* c, TrackTarget
     switch (track.property) {
         case TrackProperty::Sprite: {
             // Held keys write the same picture frame after frame; copying the path each time costs.
-            const std::string& picture = track.picture(t);
+            const std::string& picture = track.picture(t, &target.key);
             auto* sprite = static_cast<Sprite*>(c);
             if (sprite->picture.path != picture) sprite->picture = SpritePath(picture);
             return;
         }
-        case TrackProperty::Active: o.setActive(track.flag(t)); return;
-        case TrackProperty::Enabled: c->setEnabled(track.flag(t)); return;
+        case TrackProperty::Active: o.setActive(track.flag(t, &target.key)); return;
+        case TrackProperty::Enabled: c->setEnabled(track.flag(t, &target.key)); return;
         case TrackProperty::Rotation: {
-            track.sample(t, v);
+            track.sample(t, v, &target.key);
             // rotationAboutZ costs a sine and a cosine; the same angle on the same rotation gives the
             // answer of the last frame again.
             const Quat now = o.localRotation();
@@ -84,16 +84,16 @@ void write(const Track& track, float t, GameObject& o, Component* c, TrackTarget
             return;
         }
         case TrackProperty::Material:
-            track.sample(t, v);
+            track.sample(t, v, &target.key);
             static_cast<Sprite*>(c)->material.setFloat(track.key, v[0]);
             return;
         case TrackProperty::Color:
-            track.sample(t, v);
+            track.sample(t, v, &target.key);
             static_cast<Sprite*>(c)->color = Color{v[0], v[1], v[2], v[3]};
             return;
         case TrackProperty::Position:
         case TrackProperty::Scale: {
-            track.sample(t, v);
+            track.sample(t, v, &target.key);
             bool isPosition = track.property == TrackProperty::Position;
             Vec3 old = isPosition ? o.localPosition() : o.localScale();
             Vec3 value{v[0], v[1], track.keepZ ? old.z : v[2]};

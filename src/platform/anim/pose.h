@@ -19,6 +19,7 @@ struct TrackTarget {
     Ref<GameObject> object;
     Ref<Component> component;
     bool reported = false;  // the missing target has been logged
+    size_t key = 0;         // the track's key found last (a hint for the next search)
     // A rotation track's last turn: the angle, the rotation it was applied to and what that gave.
     bool turned = false;
     float degrees = 0;
