@@ -122,12 +122,8 @@ float squaredGap(b2Vec2 p, b2Vec2 lo, b2Vec2 hi) {
     return dx * dx + dy * dy;
 }
 
-// What b2TestOverlap answers for two sensor fixtures, without GJK when both stand unturned.
-bool sensorsOverlap(const b2Fixture* fa, int32 ia, const b2Fixture* fb, int32 ib, const b2Transform& xa,
-                    const b2Transform& xb) {
-    FlatShape a, b;
-    if (!unturned(xa) || !unturned(xb) || !flatten(fa->GetShape(), xa, a) || !flatten(fb->GetShape(), xb, b))
-        return b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib, xa, xb);
+// What b2TestOverlap answers for two unturned shapes, worked out directly.
+bool flatOverlap(const FlatShape& a, const FlatShape& b) {
     if (a.circle && b.circle) {
         float reach = a.radius + b.radius + kTouchDistance;
         return b2DistanceSquared(a.lo, b.lo) < reach * reach;
@@ -197,6 +193,8 @@ struct Physics::Impl {
         bool reportedBadInput = false;
         bool parked = false;       // out of the world until the object first has a usable placement
         bool changed = true;       // placed, moved, reshaped or relayered since the last contact update
+        bool flat = false;         // the body stands unturned with a circle or box: flatShape holds it
+        FlatShape flatShape;       // the body's shape where Box2D has it, as of its last placing
         std::vector<Collider*> touching;  // delivered enters not yet ended; all have bodies
     };
 
@@ -299,6 +297,9 @@ struct Physics::Impl {
         if (moved || reshaped) {
             s.body->SetTransform(b2Vec2(affine.tx, affine.ty), s.angle);
             s.changed = true;
+            // Box2D's transform and shape change only here, so the contact update can read this.
+            const b2Transform& xf = s.body->GetTransform();
+            s.flat = unturned(xf) && flatten(s.fixture->GetShape(), xf, s.flatShape);
         }
         if (c.gameObject().layer() != s.layer) {
             s.layer = c.gameObject().layer();
@@ -333,7 +334,12 @@ struct Physics::Impl {
         }
         flags |= ContactFields::kEnabled;
         const bool was = (flags & ContactFields::kTouching) != 0;
-        const bool now = sensorsOverlap(fa, ia, fb, ib, fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform());
+        const Slot* sa = slotOf(*colliderOf(fa));
+        const Slot* sb = slotOf(*colliderOf(fb));
+        const bool now = sa->flat && sb->flat ? flatOverlap(sa->flatShape, sb->flatShape)
+                                              : b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib,
+                                                              fa->GetBody()->GetTransform(),
+                                                              fb->GetBody()->GetTransform());
         if (now) flags |= ContactFields::kTouching;
         else flags &= ~ContactFields::kTouching;
         if (!was && now) collector.BeginContact(c);
