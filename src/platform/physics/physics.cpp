@@ -6,10 +6,10 @@
 // contact update visits only the pairs of awake bodies (walking their contact lists, not Box2D's
 // whole list of pairs). New pairs only arise from proxies that moved, whose bodies are awake, so no
 // begin or end is lost. The update itself is Box2D's b2ContactManager::Collide for sensors, step for
-// step, except that the overlap of two unturned shapes is worked out directly rather than by GJK. Box2D runs only inside our
-// own calls, never from a handler's callback: its callbacks just record. Which pairs touch is kept
-// here, not read back from Box2D, because handlers run between Box2D's report and our delivery and
-// may disable either side in that gap.
+// step, except that the overlap of two unturned shapes is worked out directly rather than by GJK.
+// Box2D runs only inside our own calls, never from a handler's callback: its callbacks just record.
+// Which pairs touch is kept here, not read back from Box2D, because handlers run between Box2D's
+// report and our delivery and may disable either side in that gap.
 #include "physics/physics.h"
 
 #include <box2d/box2d.h>
@@ -71,7 +71,6 @@ private:
     }
 };
 
-
 // Box2D keeps the state its contact update reads behind `protected`. A pointer to a member, named
 // through a class derived from its owner (never instantiated), reads it by the language's rules.
 struct ContactFields : b2Contact {
@@ -115,7 +114,7 @@ bool flatten(const b2Shape* shape, const b2Transform& xf, FlatShape& out) {
     return true;
 }
 
-// Distance from a point to a box (0 inside it).
+// Squared distance from a point to a box (0 inside it).
 float squaredGap(b2Vec2 p, b2Vec2 lo, b2Vec2 hi) {
     float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x});
     float dy = std::max({lo.y - p.y, 0.0f, p.y - hi.y});
