@@ -42,4 +42,10 @@ void runRenderBench(const BenchOptions& options);
 // bench/lawn_bench.cpp: the real game's level 2 with every cell of the lawn planted, headless.
 void runLawnBench(const BenchOptions& options);
 
+// bench/siege_bench.cpp: the full lawn under 150 zombies, the mean frame of the full fight.
+void runSiegeBench(const BenchOptions& options);
+
+// bench/level_bench.cpp: a whole defended level 2, from its start to its win, against the wall clock.
+void runLevelBench(const BenchOptions& options);
+
 }  // namespace bench

@@ -13,6 +13,8 @@ const bench::BenchCase kCases[] = {
     {"stress", bench::runStressBench},
     {"render", bench::runRenderBench},
     {"lawn", bench::runLawnBench},
+    {"siege", bench::runSiegeBench},
+    {"level2", bench::runLevelBench},
 };
 
 bool readCount(const char* text, int& out) {

@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "anim/animation.h"
 #include "audio/audio.h"
@@ -80,15 +81,34 @@ void Engine::runFirstFrameHooks() {
 
 void Engine::runTicks() {
     tickWalk_.clear();
-    scene_->forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
+    scene_->forEachActiveObject([&](GameObject& o) {
+        if (o.tickingComponents() == 0) return;
         for (auto& c : o.components())
-            if (c->live_ && c->started_) tickWalk_.add(*c);
+            if (c->live_ && c->started_ && c->ticks()) tickWalk_.add(*c);
     });
     tickWalk_.run([](const Component& c) { return c.live_; }, [](Component& c) { c.update(); });
 }
 
+namespace {
+
+// Adds the time since the last mark to a phase's figure.
+class PhaseClock {
+public:
+    void mark(double& into) {
+        auto now = std::chrono::steady_clock::now();
+        into += std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
 void Engine::step() {
+    frameStats_ = {};
+    PhaseClock clock;
     ++frame_;
     time_.beginFrame(kFixedStep);
     std::vector<InputEvent> events;
@@ -100,18 +120,28 @@ void Engine::step() {
         pendingScene_.clear();
         loadSceneNow(name);
     }
+    clock.mark(frameStats_.inputMs);
 
     ui_->layout();  // a scene loaded just now gets its UI placed before any hook of this frame
+    clock.mark(frameStats_.layoutMs);
     pointer_->dispatch();
+    clock.mark(frameStats_.pointerMs);
     runFirstFrameHooks();
+    clock.mark(frameStats_.startMs);
     runTicks();
+    clock.mark(frameStats_.tickMs);
     time_.runDue();
+    clock.mark(frameStats_.timersMs);
     animation_->advance(time_.deltaTime());
+    clock.mark(frameStats_.animationMs);
     if (time_.deltaTime() > 0) physics_->step(time_.deltaTime());
+    clock.mark(frameStats_.physicsMs);
     scene_->flushDestroyed();
+    clock.mark(frameStats_.destroyMs);
     // Ticks, tweens, routines and clips may all have moved cameras: camera-space canvases are placed
     // last, so what is drawn, dumped or hit next sees the UI where the camera ended the frame.
     ui_->layout();
+    clock.mark(frameStats_.layoutMs);
     if (backend_->closeRequested()) quitRequested_ = true;
 }
 

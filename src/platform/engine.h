@@ -47,6 +47,19 @@ class Cameras;
 class DrawList;
 struct Template;
 
+// Where the last frame spent its time (milliseconds of the steady clock), phase by phase.
+struct FrameStats {
+    double inputMs = 0;     // back end input and a pending scene load
+    double layoutMs = 0;    // both UI layouts of the frame
+    double pointerMs = 0;   // pointer events
+    double startMs = 0;     // first-frame hooks
+    double tickMs = 0;      // per-frame ticks
+    double timersMs = 0;    // delayed calls, routines, tweens
+    double animationMs = 0; // animators and clip events
+    double physicsMs = 0;   // colliders following, contacts delivered
+    double destroyMs = 0;   // deferred destruction
+};
+
 struct EngineOptions {
     std::filesystem::path assetsRoot;          // empty: the built-in assets folder
     uint64_t seed = 1;
@@ -97,6 +110,7 @@ public:
     void runFrames(int frames);
     void runSeconds(double gameOrRealSeconds);  // by real time: frames = seconds / kFixedStep
     uint64_t frame() const { return frame_; }
+    const FrameStats& lastFrameStats() const { return frameStats_; }
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -132,6 +146,7 @@ private:
     std::string pendingScene_;
     ComponentWalk tickWalk_;  // reused every frame
     uint64_t frame_ = 0;
+    FrameStats frameStats_;
     bool quitRequested_ = false;
 };
 

@@ -9,13 +9,23 @@
 
 namespace engine {
 
-size_t Track::keyAtOrBefore(float t) const {
+size_t Track::keyAtOrBefore(float t, size_t* hint) const {
+    const size_t n = times.size();
+    // Key h is the answer when it is at or before t and the next one (if any) is after t; the hint
+    // and the key after it cover a clip playing forward.
+    auto answers = [&](size_t h) { return h < n && times[h] <= t && (h + 1 == n || t < times[h + 1]); };
+    if (hint) {
+        if (answers(*hint)) return *hint;
+        if (answers(*hint + 1)) return ++*hint;
+    }
     auto it = std::upper_bound(times.begin(), times.end(), t);
-    return it == times.begin() ? 0 : static_cast<size_t>(it - times.begin()) - 1;
+    size_t found = it == times.begin() ? 0 : static_cast<size_t>(it - times.begin()) - 1;
+    if (hint) *hint = found;
+    return found;
 }
 
-void Track::sample(float t, float* out) const {
-    size_t i = keyAtOrBefore(t);
+void Track::sample(float t, float* out, size_t* hint) const {
+    size_t i = keyAtOrBefore(t, hint);
     const float* a = &values[i * static_cast<size_t>(width)];
     if (stepped || i + 1 >= times.size() || t <= times[i]) {
         std::copy(a, a + width, out);
@@ -27,9 +37,9 @@ void Track::sample(float t, float* out) const {
     for (int k = 0; k < width; ++k) out[k] = a[k] + (b[k] - a[k]) * u;
 }
 
-const std::string& Track::picture(float t) const { return pictures[keyAtOrBefore(t)]; }
+const std::string& Track::picture(float t, size_t* hint) const { return pictures[keyAtOrBefore(t, hint)]; }
 
-bool Track::flag(float t) const { return values[keyAtOrBefore(t)] != 0; }
+bool Track::flag(float t, size_t* hint) const { return values[keyAtOrBefore(t, hint)] != 0; }
 
 namespace {
 

@@ -31,13 +31,15 @@ struct Track {
     std::vector<float> values;                // `width` floats per key (bools as 0 or 1)
     std::vector<std::string> pictures;        // sprite tracks: one per key
 
-    // Writes `width` floats for time t into out.
-    void sample(float t, float* out) const;
-    const std::string& picture(float t) const;
-    bool flag(float t) const;
+    // Writes `width` floats for time t into out. `hint`, when given, is the caller's memory of the
+    // key found last: clips mostly play forward, so the key is then found without a search.
+    void sample(float t, float* out, size_t* hint = nullptr) const;
+    const std::string& picture(float t, size_t* hint = nullptr) const;
+    bool flag(float t, size_t* hint = nullptr) const;
 
 private:
-    size_t keyAtOrBefore(float t) const;
+    // The last key at or before t (0 before the first).
+    size_t keyAtOrBefore(float t, size_t* hint) const;
 };
 
 struct ClipEvent {

@@ -1,5 +1,7 @@
 #include "anim/pose.h"
 
+#include <cstring>
+
 #include "anim/clip.h"
 #include "core/game_object.h"
 #include "core/registry.h"
@@ -44,6 +46,10 @@ bool resolve(const Clip& clip, const Track& track, GameObject& root, TrackTarget
     return false;
 }
 
+bool sameRotation(Quat a, Quat b) {
+    return std::memcmp(&a, &b, sizeof(Quat)) == 0;
+}
+
 // A rotation about z that keeps the object's turns about x and y (the half turn about y mirrors it).
 Quat rotationAboutZ(Quat current, float degrees) {
     if (current.x == 0 && current.y == 0) return Quat::axisAngle({0, 0, 1}, degrees);
@@ -51,27 +57,43 @@ Quat rotationAboutZ(Quat current, float degrees) {
     return Quat::euler(e.x, e.y, degrees);
 }
 
-void write(const Track& track, float t, GameObject& o, Component* c) {
+void write(const Track& track, float t, GameObject& o, Component* c, TrackTarget& target) {
     float v[4];
     switch (track.property) {
-        case TrackProperty::Sprite: static_cast<Sprite*>(c)->picture = SpritePath(track.picture(t)); return;
-        case TrackProperty::Active: o.setActive(track.flag(t)); return;
-        case TrackProperty::Enabled: c->setEnabled(track.flag(t)); return;
-        case TrackProperty::Rotation:
-            track.sample(t, v);
-            o.setLocalRotation(rotationAboutZ(o.localRotation(), v[0]));
+        case TrackProperty::Sprite: {
+            // Held keys write the same picture frame after frame; copying the path each time costs.
+            const std::string& picture = track.picture(t, &target.key);
+            auto* sprite = static_cast<Sprite*>(c);
+            if (sprite->picture.path != picture) sprite->picture = SpritePath(picture);
             return;
+        }
+        case TrackProperty::Active: o.setActive(track.flag(t, &target.key)); return;
+        case TrackProperty::Enabled: c->setEnabled(track.flag(t, &target.key)); return;
+        case TrackProperty::Rotation: {
+            track.sample(t, v, &target.key);
+            // rotationAboutZ costs a sine and a cosine; the same angle on the same rotation gives the
+            // answer of the last frame again.
+            const Quat now = o.localRotation();
+            if (!target.turned || v[0] != target.degrees || !sameRotation(now, target.turnedFrom)) {
+                target.turned = true;
+                target.degrees = v[0];
+                target.turnedFrom = now;
+                target.turnedTo = rotationAboutZ(now, v[0]);
+            }
+            o.setLocalRotation(target.turnedTo);
+            return;
+        }
         case TrackProperty::Material:
-            track.sample(t, v);
+            track.sample(t, v, &target.key);
             static_cast<Sprite*>(c)->material.setFloat(track.key, v[0]);
             return;
         case TrackProperty::Color:
-            track.sample(t, v);
+            track.sample(t, v, &target.key);
             static_cast<Sprite*>(c)->color = Color{v[0], v[1], v[2], v[3]};
             return;
         case TrackProperty::Position:
         case TrackProperty::Scale: {
-            track.sample(t, v);
+            track.sample(t, v, &target.key);
             bool isPosition = track.property == TrackProperty::Position;
             Vec3 old = isPosition ? o.localPosition() : o.localScale();
             Vec3 value{v[0], v[1], track.keepZ ? old.z : v[2]};
@@ -93,7 +115,7 @@ void applyPose(const Clip& clip, float t, GameObject& root, std::vector<TrackTar
         const Track& track = clip.tracks[i];
         TrackTarget& target = targets[i];
         if (!resolve(clip, track, root, target)) continue;
-        write(track, t, *target.object, target.component.get());
+        write(track, t, *target.object, target.component.get(), target);
     }
 }
 

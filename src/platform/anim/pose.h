@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/math.h"
 #include "core/object.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ struct TrackTarget {
     Ref<GameObject> object;
     Ref<Component> component;
     bool reported = false;  // the missing target has been logged
+    size_t key = 0;         // the track's key found last (a hint for the next search)
+    // A rotation track's last turn: the angle, the rotation it was applied to and what that gave.
+    bool turned = false;
+    float degrees = 0;
+    Quat turnedFrom, turnedTo;
 };
 
 // Writes every track's value at clip time t; `targets` is this animator's cache for the clip.

@@ -36,6 +36,9 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Engine& engine() const;
     const TypeInfo* type() const { return type_; }
+    // False when this component's class has no update() of its own or of a base (unregistered
+    // classes count as ticking).
+    bool ticks() const { return ticks_; }
     const std::string& typeName() const;
 
     bool enabled() const { return enabled_; }
@@ -84,6 +87,7 @@ private:
     friend class Engine;
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    bool ticks_ = true;  // from type_, set with it
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

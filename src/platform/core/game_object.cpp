@@ -124,6 +124,7 @@ void GameObject::setLocalScale(Vec3 s) {
 void GameObject::transformChanged() {
     if (worldStale_) return;
     worldStale_ = true;
+    ++transformVersion_;
     for (GameObject* c : children_) c->transformChanged();
 }
 
@@ -201,9 +202,12 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type
     }
     c->owner_ = this;
     c->type_ = type;
+    c->ticks_ = !type || type->ticks;
     c->bindHandle(scene_->handles());
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    componentsChanged();
+    if (raw->ticks()) ++tickingComponents_;
     if (hierarchyActive_) {
         scene_->awakeComponent(*raw);
         scene_->refreshLive(*raw);

@@ -4,10 +4,13 @@
 // derived from them); the components. Objects are created and destroyed only through the Scene.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "core/math.h"
@@ -76,9 +79,16 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     // The placement seen from the camera: x and y axes scaled, rotated and mirrored, and the position.
     Affine2 worldAffine() const;
+    // Counts the times the world transform went from read to changed (its own or an ancestor's
+    // move, turn, scale or reparenting): equal counts before and after a read of the world
+    // transform mean nothing moved it in between.
+    uint32_t transformVersion() const { return transformVersion_; }
 
     // Components.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // How many of the components have an update() to tick (see TypeInfo::ticks); the per-frame walk
+    // passes objects without any.
+    int tickingComponents() const { return tickingComponents_; }
     template <class T> T* getComponent() const;
     template <class T> std::vector<T*> getComponents() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
@@ -102,6 +112,15 @@ private:
     // any object already stale.
     void transformChanged();
     void refreshWorld() const;
+    // Forgets every remembered getComponent answer; called whenever the component list changes.
+    void componentsChanged() const { lookups_ = {}; }
+
+    // The answers of recent getComponent<T> calls by type (null answers too): the list changes far
+    // less often than it is asked, and each uncached ask is a dynamic_cast of every component.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;  // the T*, or null
+    };
 
     Scene* scene_;
     std::string name_;
@@ -115,6 +134,9 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<Lookup, 4> lookups_{};
+    mutable uint8_t nextLookup_ = 0;  // the entry the next miss replaces
+    int tickingComponents_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
@@ -122,6 +144,7 @@ private:
     mutable Quat worldRotation_;
     mutable Vec3 worldScale_{1, 1, 1};
     mutable bool worldStale_ = true;
+    uint32_t transformVersion_ = 0;
     size_t storeIndex_ = 0;         // slot in the scene's object store
 };
 
@@ -132,9 +155,18 @@ T* GameObject::addComponent() {
 
 template <class T>
 T* GameObject::getComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+        if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            found = t;
+            break;
+        }
+    lookups_[nextLookup_] = {type, static_cast<void*>(found)};
+    nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % lookups_.size());
+    return found;
 }
 
 template <class T>

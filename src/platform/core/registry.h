@@ -39,6 +39,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
     std::vector<FieldInfo> fields;                       // own fields only; see allFields()
     std::vector<MethodInfo> methods;
+    // False when neither the class nor a base between it and Component overrides update(): the
+    // per-frame walk then leaves its components out, as calling the empty hook would do nothing.
+    bool ticks = true;
 
     const MethodInfo* findMethod(std::string_view n) const;
     const FieldInfo* findField(std::string_view n) const;
@@ -123,6 +126,9 @@ public:
         info->type = typeid(T);
         info->base = std::is_same_v<Base, Component> ? nullptr : find(typeid(Base));
         if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::make_unique<T>(); };
+        // &T::update names Component's own hook exactly when no class on the way overrides it.
+        if constexpr (requires { &T::update; })
+            info->ticks = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         TypeBuilder<T> builder(*info);
         if constexpr (requires { T::describe(builder); }) T::describe(builder);
         return insert(std::move(info));

@@ -215,7 +215,14 @@ void Scene::destroyComponentNow(Component& c) {
     timers_.ownerDestroyed(c);
     auto& list = c.owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        // Lookups made while the component is going (from its destructor) see the list as it is.
+        c.owner_->componentsChanged();
+        GameObject* owner = c.owner_;
+        if (c.ticks()) --owner->tickingComponents_;
+        list.erase(it);
+        owner->componentsChanged();
+    }
 }
 
 void Scene::destroyNow(GameObject& root) {
@@ -255,7 +262,10 @@ void Scene::destroyNow(GameObject& root) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
         if (o->inScene_) unindexName(*o);
+        o->componentsChanged();
+        o->tickingComponents_ = 0;
         o->components_.clear();
+        o->componentsChanged();
         size_t idx = o->storeIndex_;
         if (idx + 1 != store_.size()) {
             std::swap(store_[idx], store_.back());

@@ -74,6 +74,20 @@ public:
         }
     }
 
+    // The same walk over the active objects only: an inactive object's subtree is skipped whole, as
+    // none of its descendants can be active.
+    template <class F>
+    void forEachActiveObject(F&& f) const {
+        std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            f(*o);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        }
+    }
+
     // Components waiting for their first-frame hook.
     std::vector<Ref<Component>> takePendingStarts();
 

@@ -27,7 +27,7 @@ GameObject* uiReceiver(GameObject* o) {
 
 GameObject* PointerEvents::findTarget() {
     Vec2 screen = input_.pointerScreen();
-    if (Graphic* g = ui_.raycast(screen)) {
+    if (Graphic* g = ui_.raycastAsLaidOut(screen)) {
         overUi_ = true;
         return uiReceiver(&g->gameObject());
     }

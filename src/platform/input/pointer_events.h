@@ -1,5 +1,6 @@
 // PointerEvents: delivers pointer enter/leave/press/drag/release, UI first, then world colliders.
-// Guarantees (dispatch() runs every frame in phase 3, also at time scale 0):
+// Guarantees (dispatch() runs every frame in phase 3, also at time scale 0, right after the frame
+// has laid the UI out, so its hit test reads that layout without laying it out again):
 //  - The target under the pointer is, over a UI raycast target, the nearest object from the hit
 //    graphic upwards with a component that receivesUiPointer() (none: the pointer is still taken from
 //    the world); elsewhere, the collider under the main camera's view of the pointer nearest the camera

@@ -2,12 +2,14 @@
 // static bodies) with gravity off and one sensor fixture, placed with SetTransform; a step runs only
 // the contact update of Box2D's world step (see step()). A body is awake in a step exactly when it
 // was placed, moved, reshaped or moved to another layer since the previous step, and asleep
-// otherwise: Box2D's contact update skips pairs of two sleeping bodies, and a pair of colliders that
-// both stood still cannot have begun or ended touching. New pairs only arise from proxies that
-// moved, whose bodies are awake, so no begin or end is lost. Box2D runs only inside our
-// own calls, never from a handler's callback: its callbacks just record. Which pairs touch is kept
-// here, not read back from Box2D, because handlers run between Box2D's report and our delivery and
-// may disable either side in that gap.
+// otherwise: a pair of colliders that both stood still cannot have begun or ended touching, so the
+// contact update visits only the pairs of awake bodies (walking their contact lists, not Box2D's
+// whole list of pairs). New pairs only arise from proxies that moved, whose bodies are awake, so no
+// begin or end is lost. The update itself is Box2D's b2ContactManager::Collide for sensors, step for
+// step, except that the overlap of two unturned shapes is worked out directly rather than by GJK.
+// Box2D runs only inside our own calls, never from a handler's callback: its callbacks just record.
+// Which pairs touch is kept here, not read back from Box2D, because handlers run between Box2D's
+// report and our delivery and may disable either side in that gap.
 #include "physics/physics.h"
 
 #include <box2d/box2d.h>
@@ -69,6 +71,73 @@ private:
     }
 };
 
+// Box2D keeps the state its contact update reads behind `protected`. A pointer to a member, named
+// through a class derived from its owner (never instantiated), reads it by the language's rules.
+struct ContactFields : b2Contact {
+    static uint32 b2Contact::*flags() { return &ContactFields::m_flags; }
+    static constexpr uint32 kTouching = e_touchingFlag, kEnabled = e_enabledFlag, kFilter = e_filterFlag;
+};
+struct FixtureFields : b2Fixture {
+    static b2FixtureProxy* b2Fixture::*proxies() { return &FixtureFields::m_proxies; }
+};
+
+int32 proxyIdOf(const b2Fixture* f, int32 child) { return (f->*FixtureFields::proxies())[child].proxyId; }
+
+// Box2D's sensor test counts shapes closer than this as touching.
+constexpr float kTouchDistance = 10.0f * b2_epsilon;
+
+bool unturned(const b2Transform& xf) { return xf.q.s == 0 && xf.q.c == 1; }
+
+// An unturned shape as Box2D places it: a circle (centre, radius) or an axis-aligned box (corners).
+struct FlatShape {
+    bool circle = false;
+    b2Vec2 lo, hi;  // the box, or the circle's centre in both
+    float radius = 0;
+};
+
+// False when the shape is not a circle or an axis-aligned four-cornered box with no rounding.
+bool flatten(const b2Shape* shape, const b2Transform& xf, FlatShape& out) {
+    if (shape->GetType() == b2Shape::e_circle) {
+        const auto* c = static_cast<const b2CircleShape*>(shape);
+        out.circle = true;
+        out.lo = out.hi = c->m_p + xf.p;  // what b2Mul gives for an unturned transform
+        out.radius = c->m_radius;
+        return true;
+    }
+    if (shape->GetType() != b2Shape::e_polygon) return false;
+    const auto* p = static_cast<const b2PolygonShape*>(shape);
+    const b2Vec2* v = p->m_vertices;
+    if (p->m_count != 4 || p->m_radius != 0) return false;
+    if (v[0].y != v[1].y || v[1].x != v[2].x || v[2].y != v[3].y || v[3].x != v[0].x) return false;
+    out.lo = b2Min(v[0], v[2]) + xf.p;
+    out.hi = b2Max(v[0], v[2]) + xf.p;
+    return true;
+}
+
+// Squared distance from a point to a box (0 inside it).
+float squaredGap(b2Vec2 p, b2Vec2 lo, b2Vec2 hi) {
+    float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x});
+    float dy = std::max({lo.y - p.y, 0.0f, p.y - hi.y});
+    return dx * dx + dy * dy;
+}
+
+// What b2TestOverlap answers for two unturned shapes, worked out directly.
+bool flatOverlap(const FlatShape& a, const FlatShape& b) {
+    if (a.circle && b.circle) {
+        float reach = a.radius + b.radius + kTouchDistance;
+        return b2DistanceSquared(a.lo, b.lo) < reach * reach;
+    }
+    if (a.circle || b.circle) {
+        const FlatShape& round = a.circle ? a : b;
+        const FlatShape& box = a.circle ? b : a;
+        float reach = round.radius + kTouchDistance;
+        return squaredGap(round.lo, box.lo, box.hi) < reach * reach;
+    }
+    float dx = std::max({a.lo.x - b.hi.x, 0.0f, b.lo.x - a.hi.x});
+    float dy = std::max({a.lo.y - b.hi.y, 0.0f, b.lo.y - a.hi.y});
+    return dx * dx + dy * dy < kTouchDistance * kTouchDistance;
+}
+
 bool sameLinear(const Affine2& x, const Affine2& y) { return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d; }
 
 void applyShape(b2Shape* target, const ColliderShape& s) {
@@ -116,10 +185,15 @@ struct Physics::Impl {
         Affine2 affine;            // the object's placement as last applied
         float angle = 0;
         ColliderShape shape;       // as last applied
+        ColliderPose pose;         // the object's pose as last read
+        uint32_t version = 0;      // the object's transformVersion() at that read
+        bool read = false;         // pose and version hold a usable read
         int layer = 0;             // the object's layer as last applied
         bool reportedBadInput = false;
         bool parked = false;       // out of the world until the object first has a usable placement
         bool changed = true;       // placed, moved, reshaped or relayered since the last contact update
+        bool flat = false;         // the body stands unturned with a circle or box: flatShape holds it
+        FlatShape flatShape;       // the body's shape where Box2D has it, as of its last placing
         std::vector<Collider*> touching;  // delivered enters not yet ended; all have bodies
     };
 
@@ -190,11 +264,21 @@ struct Physics::Impl {
     // changed, otherwise the body is only moved, and only when the object moved. While the object
     // says nothing usable the body stays where it was (or out of the world, if it never had a place).
     void follow(Slot& s) {
+        Collider& c = *s.collider;
+        const GameObject& o = c.gameObject();
+        if (s.read && !s.parked && o.transformVersion() == s.version && o.layer() == s.layer) {
+            // Nothing moved the object since the last read: only fields written directly can have
+            // changed the shape.
+            if (!c.shapeDirty_ && c.shapeFor(s.pose) == s.shape) return;
+        }
         Affine2 affine;
         ColliderPose pose;
         ColliderShape shape;
+        s.read = false;
         if (!readObject(s, affine, pose, shape)) return;
-        Collider& c = *s.collider;
+        s.read = true;
+        s.pose = pose;
+        s.version = o.transformVersion();
         bool reshaped = false;
         if (c.shapeDirty_ || !(shape == s.shape)) {
             c.shapeDirty_ = false;
@@ -212,6 +296,9 @@ struct Physics::Impl {
         if (moved || reshaped) {
             s.body->SetTransform(b2Vec2(affine.tx, affine.ty), s.angle);
             s.changed = true;
+            // Box2D's transform and shape change only here, so the contact update can read this.
+            const b2Transform& xf = s.body->GetTransform();
+            s.flat = unturned(xf) && flatten(s.fixture->GetShape(), xf, s.flatShape);
         }
         if (c.gameObject().layer() != s.layer) {
             s.layer = c.gameObject().layer();
@@ -225,7 +312,59 @@ struct Physics::Impl {
         }
     }
 
+    // Box2D's contact update for one pair with an awake side: filter, broad-phase overlap, then the
+    // sensor test and the touching flag, reporting begin and end to the collector.
+    void collide(b2ContactManager& contacts, b2Contact* c) {
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        uint32& flags = c->*ContactFields::flags();
+        if (flags & ContactFields::kFilter) {
+            // Every body is dynamic and none is jointed, so only the fixtures' filters can refuse.
+            if (!defaultFilter.ShouldCollide(fa, fb)) {
+                contacts.Destroy(c);
+                return;
+            }
+            flags &= ~ContactFields::kFilter;
+        }
+        const int32 ia = c->GetChildIndexA(), ib = c->GetChildIndexB();
+        if (!contacts.m_broadPhase.TestOverlap(proxyIdOf(fa, ia), proxyIdOf(fb, ib))) {
+            contacts.Destroy(c);  // reports the end of a touching pair
+            return;
+        }
+        flags |= ContactFields::kEnabled;
+        const bool was = (flags & ContactFields::kTouching) != 0;
+        const Slot* sa = slotOf(*colliderOf(fa));
+        const Slot* sb = slotOf(*colliderOf(fb));
+        const bool now = sa->flat && sb->flat ? flatOverlap(sa->flatShape, sb->flatShape)
+                                              : b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib,
+                                                              fa->GetBody()->GetTransform(),
+                                                              fb->GetBody()->GetTransform());
+        if (now) flags |= ContactFields::kTouching;
+        else flags &= ~ContactFields::kTouching;
+        if (!was && now) collector.BeginContact(c);
+        if (was && !now) collector.EndContact(c);
+    }
+
+    // Every pair with an awake side, once: a pair of two awake bodies from its lower-serial side.
+    void collideAwake(b2ContactManager& contacts) {
+        for (Slot& s : slots) {
+            if (!s.changed || !s.body->IsAwake()) continue;
+            const uint64_t mine = s.collider->serial();
+            for (b2ContactEdge* edge = s.body->GetContactList(); edge;) {
+                b2Contact* c = edge->contact;
+                b2Body* other = edge->other;
+                edge = edge->next;  // before collide() may destroy this pair
+                if (other->IsAwake()) {
+                    auto* o = reinterpret_cast<Collider*>(other->GetUserData().pointer);
+                    if (o && o->serial() < mine) continue;
+                }
+                collide(contacts, c);
+            }
+        }
+    }
+
     b2World world;
+    b2ContactFilter defaultFilter;  // Box2D's own layer test, as the world uses it
     ContactCollector collector;
     std::array<uint16_t, kMaxLayers> masks{};
     std::vector<Slot> slots;
@@ -325,11 +464,12 @@ void Physics::step(float /*dt*/) {
     auto t1 = Clock::now();
     // Sensors are never solved or integrated, so of a world step only the contact update matters:
     // pairs for the proxies moved above, then the overlap tests that report begin and end. Skipping
-    // the solver (an island and its timers for every body) saves a third of Box2D's time here.
+    // the solver (an island and its timers for every body) saves a third of Box2D's time here, and
+    // visiting only the awake bodies' pairs skips the many pairs of plants that stand still.
     auto& contacts = const_cast<b2ContactManager&>(m.world.GetContactManager());
     m.collector.collecting = true;
     contacts.FindNewContacts();
-    contacts.Collide();
+    m.collideAwake(contacts);
     m.collector.collecting = false;
     // Handlers below may move colliders (refresh) or add them; those count for the next step.
     for (auto& s : m.slots) s.changed = false;

@@ -51,8 +51,10 @@ void raycastTree(const GameObject& o, const Canvas* canvas, std::optional<Vec3> 
         canvas = c;
     }
     if (canvas) {
-        for (auto* g : o.getComponents<Graphic>()) {
-            if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
+        // Straight over the component list: this runs for every UI object every frame.
+        for (const auto& component : o.components()) {
+            auto* g = dynamic_cast<Graphic*>(component.get());
+            if (!g || !g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
             Vec3 local = o.inverseTransformPoint({world->x, world->y, o.position().z});
             if (!g->rect().contains(local.xy())) continue;
             // Hierarchy order: among equal sorting orders the later graphic is on top.
@@ -95,6 +97,10 @@ void Ui::layout() {
 
 Graphic* Ui::raycast(Vec2 screen) {
     layout();
+    return raycastAsLaidOut(screen);
+}
+
+Graphic* Ui::raycastAsLaidOut(Vec2 screen) {
     Hit best;
     for (Canvas* c : rootCanvases()) raycastTree(c->gameObject(), nullptr, std::nullopt, screen, best);
     return best.graphic;

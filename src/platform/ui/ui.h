@@ -31,6 +31,8 @@ public:
     void layout();
     // Lays the UI out first, so a camera moved earlier in the frame is taken into account.
     Graphic* raycast(Vec2 screen);
+    // The same hit test on the UI as last laid out, for a caller that has just called layout().
+    Graphic* raycastAsLaidOut(Vec2 screen);
     // True when a raycast target is under the pointer (the world then gets no pointer events).
     bool pointerOverUi();
     std::vector<GuiLabel> collectGui();

@@ -101,6 +101,21 @@ TEST_F(StillColliders, ChangesMadeBetweenStepsOnStillCollidersAreTested) {
     EXPECT_EQ(stepAndTake(), (Journal{"A-B", "B-A"}));
 }
 
+TEST_F(StillColliders, FieldsWrittenDirectlyOnAStillObjectArePickedUpAtTheNextStep) {
+    GameObject& a = box("A", {0, 0});
+    GameObject& b = circle("B", {1.5f, 0}, 0.25f);
+    EXPECT_EQ(stepAndTake(5), Journal{});
+
+    // No setter, no move: only the fields say the shape changed.
+    static_cast<engine::BoxCollider&>(collider(a)).size = {2.6f, 1};
+    EXPECT_EQ(stepAndTake(), (Journal{"A+B", "B+A"}));
+    static_cast<engine::CircleCollider&>(collider(b)).radius = 0.1f;
+    EXPECT_EQ(stepAndTake(), (Journal{"A-B", "B-A"}));
+    collider(b).offset = {-0.3f, 0};
+    EXPECT_EQ(stepAndTake(), (Journal{"A+B", "B+A"}));
+    EXPECT_EQ(stepAndTake(5), Journal{});
+}
+
 TEST_F(StillColliders, EnablingDisablingAndLayersStillWorkOnStillColliders) {
     const auto& project = e.resources().project();
     int ui = project.layerIndex("UI");
