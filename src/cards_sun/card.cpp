@@ -19,6 +19,12 @@ constexpr const char* kPurpleFrame = "Sprites/UI/Card/Card1Slot";
 constexpr const char* kRootFrame = "Sprites/UI/Card/Card2Slot";
 }  // namespace
 
+void showCardFace(engine::Image* frame, engine::Image* plantImage, const PlantInfo& info) {
+    if (frame && info.isPurple) frame->picture = engine::SpritePath(kPurpleFrame);
+    if (frame && info.root.empty()) frame->picture = engine::SpritePath(kRootFrame);
+    if (plantImage) plantImage->picture = engine::SpritePath("Sprites/Plants/" + info.name);
+}
+
 void Card::describe(engine::TypeBuilder<Card>& t) {
     t.field("upperImageObj", &Card::upperImageObj)
         .field("lowerImage", &Card::lowerImage)
@@ -44,10 +50,7 @@ void Card::describe(engine::TypeBuilder<Card>& t) {
 
 void Card::init(const PlantInfo& info) {
     cardInfo = info;
-    auto* frame = getComponent<engine::Image>();
-    if (frame && cardInfo.isPurple) frame->picture = engine::SpritePath(kPurpleFrame);
-    if (frame && cardInfo.root.empty()) frame->picture = engine::SpritePath(kRootFrame);  // wins over purple
-    if (engine::Image* p = plantImage.get()) p->picture = engine::SpritePath("Sprites/Plants/" + cardInfo.name);
+    showCardFace(getComponent<engine::Image>(), plantImage.get(), cardInfo);
     coolingTime = cardInfo.cooling;
     if (engine::Text* t = sunText.get()) t->setText(once ? "0" : std::to_string(cardInfo.needSun));
 }

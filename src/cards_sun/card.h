@@ -65,4 +65,8 @@ private:
     void rideBelt();
 };
 
+// A card's face from its record: the frame (a root's frame wins over the purple one; other cards
+// keep the template's) and the plant's picture. Shared by seed cards and selectable cards.
+void showCardFace(engine::Image* frame, engine::Image* plantImage, const PlantInfo& info);
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/audio_source.h"
+#include "cards_sun/card.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"
@@ -17,8 +18,6 @@ namespace game {
 
 namespace {
 constexpr const char* kTemplate = "Prefabs/UI/Card/CardChoose";
-constexpr const char* kPurpleFrame = "Sprites/UI/Card/Card1Slot";
-constexpr const char* kRootFrame = "Sprites/UI/Card/Card2Slot";
 
 // `child` under the first object named `parent`: the selection panel lives under a canvas, so its
 // parts are found by the panel-relative names "Cards" and "Intro" rather than by a path from a root.
@@ -49,10 +48,7 @@ void CardChoose::describe(engine::TypeBuilder<CardChoose>& t) {
 
 void CardChoose::init(const PlantInfo& info, bool tobe, const std::string& name) {
     cardInfo = info;
-    auto* frame = getComponent<engine::Image>();
-    if (frame && cardInfo.isPurple) frame->picture = engine::SpritePath(kPurpleFrame);
-    if (frame && cardInfo.root.empty()) frame->picture = engine::SpritePath(kRootFrame);  // wins over purple
-    if (engine::Image* p = plantImage.get()) p->picture = engine::SpritePath("Sprites/Plants/" + cardInfo.name);
+    showCardFace(getComponent<engine::Image>(), plantImage.get(), cardInfo);
     if (engine::Text* t = sunText.get()) t->setText(std::to_string(cardInfo.needSun));
     tobeselected = tobe;
     gameObject().setName(name);
