@@ -1,5 +1,5 @@
 // Level 2: a whole defended level on the real game, headless, seed 1, as the defended-level test
-// plays it: pea roots with pea heads in the first three columns of every row, then the level runs to
+// plays it: wall-nuts carrying pea heads in the first three columns of every row, then the level runs to
 // its result. Timed from the level's start (its scene loading) to the frame of its win; the line is
 // game time against wall time. A level that does not end in a win prints how it ended instead.
 #include <chrono>
@@ -20,7 +20,7 @@ std::string defenceScript() {
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 3; ++col) {
             std::string cell = "cell " + std::to_string(row) + " " + std::to_string(col) + "\n";
-            s += "card PeaRoot\n" + cell + "card PeaHead\n" + cell;
+            s += "card WallNut\n" + cell + "card PeaHead\n" + cell;
         }
     return s;
 }

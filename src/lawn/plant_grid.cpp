@@ -67,14 +67,18 @@ void PlantGrid::awake() {
     hoverFrame = gameObject().find("Hover");
 }
 
+// The pointer's place is read only while it is over this cell: nothing else uses it, and the lawn's
+// many cells reading it every frame was a good share of a level's time.
 void PlantGrid::update() {
-    readPointer();
     if (engine().input().buttonDown(1)) {
         clearHover();
         hand.dropCard();
         if (Plant* p = rootPlant()) p->exitLight();
     }
-    if (enter) head = quarterAt(localPosition);
+    if (enter) {
+        readPointer();
+        head = quarterAt(localPosition);
+    }
 }
 
 // The hover look follows the hand at every enter and leave rather than remembering what it showed:
