@@ -98,14 +98,15 @@ public:
         for (const std::string& path : res.list(AssetKind::Clip)) lintClip(path);
         for (const std::string& path : res.list(AssetKind::Text)) {
             std::string err;
-            if (path.starts_with("Json/") && res.locate(AssetKind::Text, path)->extension() == ".json" &&
-                !res.loadJson(AssetKind::Text, path, &err))
+            auto file = res.locate(AssetKind::Text, path);
+            if (path.starts_with("Json/") && file && file->extension() == ".json" && !res.loadJson(AssetKind::Text, path, &err))
                 problems_.push_back(err);
         }
         for (const std::string& path : res.list(AssetKind::Sprite)) {
             SpriteMeta meta;
             std::string err;
-            if (!loadSpriteMeta(spriteMetaFile(*res.locate(AssetKind::Sprite, path)), meta, err)) problems_.push_back(err);
+            auto file = res.locate(AssetKind::Sprite, path);
+            if (file && !loadSpriteMeta(spriteMetaFile(*file), meta, err)) problems_.push_back(err);
         }
         for (const RequiredResource& r : requiredResources()) {
             if (!res.exists(r.kind, r.path)) problem(r.path, std::string("missing ") + Resources::kindName(r.kind) + ", which the game loads by name");

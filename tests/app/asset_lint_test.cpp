@@ -41,6 +41,20 @@ TEST(AssetLint, TheGamesAssetsAreClean) {
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
+// Test fixtures lay linked files over the assets: a tree of links is read by its own names.
+TEST(AssetLint, ATreeOfLinkedFilesIsCleanToo) {
+    testsupport::ScratchDir tree("rootstock-lint");
+    const fs::path from = fs::absolute(ROOTSTOCK_ASSETS_DIR), to = tree.path() / "assets";
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        fs::path there = to / entry.path().lexically_relative(from);
+        if (entry.is_directory()) fs::create_directories(there);
+        else fs::create_symlink(entry.path(), there);
+    }
+    std::vector<std::string> problems = lint(to);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
 TEST(AssetLint, ReportsEachKindOfFault) {
     std::vector<std::string> problems = lint(ROOTSTOCK_TEST_FIXTURES "/lint");
     std::string all = joined(problems);

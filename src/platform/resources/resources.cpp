@@ -219,7 +219,8 @@ std::vector<std::string> Resources::list(AssetKind kind) const {
     if (!fs::is_directory(root_, ec)) return out;
     for (auto it = fs::recursive_directory_iterator(root_, ec); it != fs::recursive_directory_iterator(); ++it) {
         if (!it->is_regular_file()) continue;
-        std::string rel = fs::relative(it->path(), root_).generic_string();
+        // Lexically: a linked file keeps the name it has under the root, not its target's.
+        std::string rel = it->path().lexically_relative(root_).generic_string();
         for (const std::string& ext : extensions(kind)) {
             if (rel.size() > ext.size() && rel.compare(rel.size() - ext.size(), ext.size(), ext) == 0) {
                 std::string stem = rel.substr(0, rel.size() - ext.size());
