@@ -15,8 +15,16 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+// An installed game keeps its assets in <prefix>/share/rootstock/assets beside <prefix>/bin, so it
+// finds them from any working folder; a build run from its tree uses the source tree's assets.
 fs::path defaultAssetsRoot() {
     if (const char* env = std::getenv("ROOTSTOCK_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "rootstock" / "assets";
+        if (fs::is_directory(installed, ec)) return installed;
+    }
     return ROOTSTOCK_ASSETS_DIR;
 }
 
