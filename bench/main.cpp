@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,25 @@ bool readCount(const char* text, int& out) {
 
 }  // namespace
 
+// The game cases win levels; a win goes into the save file, so they play with a data folder of their
+// own and the player's progress is never touched.
+struct ScratchDataFolder {
+    std::filesystem::path path;
+    ScratchDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rootstock-bench.XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path = pattern;
+            setenv("ROOTSTOCK_DATA_DIR", path.c_str(), 1);
+        }
+    }
+    ~ScratchDataFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
 int main(int argc, char** argv) {
+    ScratchDataFolder dataFolder;
     bench::BenchOptions options;
     std::vector<std::string> wanted;
     for (int i = 1; i < argc; ++i) {
