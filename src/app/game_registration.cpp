@@ -4,6 +4,7 @@
 #include "core/registry.h"
 #include "lawn/register.h"
 #include "level_play/register.h"
+#include "menu/menu_register.h"
 #include "plants/register.h"
 #include "projectiles/register.h"
 #include "waves/register.h"
@@ -20,6 +21,7 @@ void registerGame(engine::Registry& registry) {
     registerZombies(registry);
     registerWaves(registry);
     registerProjectiles(registry);
+    registerMenu(registry);
 }
 
 }  // namespace game

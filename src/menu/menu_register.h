@@ -1,0 +1,12 @@
+// The menu's components.
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+
+void registerMenu(engine::Registry& r);
+
+}  // namespace game
