@@ -7,7 +7,7 @@
 
 namespace game {
 
-void registerMenu(engine::Registry& r) {
+void registerMenuScreens(engine::Registry& r) {
     r.add<ModeManager>("ModeManager");
     r.add<generateLevel>("generateLevel");
     r.add<level>("level");

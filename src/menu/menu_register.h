@@ -1,4 +1,4 @@
-// The menu's components.
+// The menu screen's components: the mode switch, the level lists and buttons, the difficulty slider.
 #pragma once
 
 namespace engine {
@@ -7,6 +7,6 @@ class Registry;
 
 namespace game {
 
-void registerMenu(engine::Registry& r);
+void registerMenuScreens(engine::Registry& r);
 
 }  // namespace game

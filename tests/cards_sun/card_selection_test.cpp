@@ -53,15 +53,9 @@ struct Selection {
     void clickCopy(const std::string& name) { r.g.click(r.g.screenPointOf(std::string(kGroup) + "/" + name)); }
 };
 
-// Wins are kept for the run of the program, so a test of a new player needs a process that has won
-// nothing yet (ctest runs each test in a process of its own).
-#define SKIP_UNLESS_NEW_PLAYER(selection)                                                              \
-    for (const game::LevelInfo& l : game::LevelManager::GetDefaultLevelInfos((selection).r.g.engine().resources()).info) \
-        if (game::LevelManager::passed(l.Level)) GTEST_SKIP() << "level " << l.Level << " was won earlier in this process"
-
+// Each test starts with a data folder of its own and no save file: a new player.
 TEST(CardSelection, ANewPlayerOnTheFirstLevelIsOfferedThePeaRootAndThePeaHead) {
     Selection s;
-    SKIP_UNLESS_NEW_PLAYER(s);
     s.run("level 0\nwait 2.5");
     EXPECT_EQ(Selection::names(s.list()), (std::vector<std::string>{"PeaRootCard", "PeaHeadCard"}))
         << "in plant data order; the wall-nut is awarded by a level not yet won";
@@ -123,7 +117,6 @@ TEST(CardSelection, APickedCardIsCoveredAndItsCoverTakesASecondPress) {
 
 TEST(CardSelection, PickingNothingOfferedStopsTheScriptWithTheOfferedNames) {
     Selection s;
-    SKIP_UNLESS_NEW_PLAYER(s);
     EXPECT_FALSE(s.r.runner->run("level 0\npick WallNut\n"));
     EXPECT_EQ(s.r.runner->error(), "script:2: pick: \"WallNut\" is not offered in this level (offered: PeaRoot, PeaHead)");
     Selection t;
@@ -240,6 +233,7 @@ TEST(CardSelection, AMalformedProgressIsLoggedAndLeavesThePeaRootAndTheLevelsOwn
 
 TEST(CardSelection, AWinDuringTheRunUnlocksItsAwardOnTheNextLevels) {
     Selection s;
+    game::LevelManager::InitializeSaveFile(game::LevelManager::dataName, s.r.g.engine().resources());
     game::LevelManager::UpdateLevelInfo(0);  // 关卡1-1 awards the pea head
     s.run("level 1\nwait 2.5");
     EXPECT_EQ(Selection::names(s.list()), (std::vector<std::string>{"PeaRootCard", "WallNutCard", "PeaHeadCard"}));

@@ -187,6 +187,7 @@ TEST(GameManagement, GameOverStopsTimeAndShowsTheLossOnce) {
 
 TEST(GameManagement, WinIsSavedAtOnceAndShownFiveSecondsLater) {
     GameHarness g;
+    game::LevelManager::InitializeSaveFile(game::LevelManager::dataName, g.engine().resources());
     ASSERT_TRUE(g.startLevel(205));
     g.gm().awakeAll();
     ASSERT_FALSE(game::LevelManager::passed(205));
@@ -216,6 +217,7 @@ TEST(GameManagement, WinIsSavedAtOnceAndShownFiveSecondsLater) {
 
 TEST(GameManagement, LeavingBeforeTheWinPanelKeepsTheLevelPassed) {
     GameHarness g;
+    game::LevelManager::InitializeSaveFile(game::LevelManager::dataName, g.engine().resources());
     ASSERT_TRUE(g.startLevel(13));
     g.gm().win();
     g.seconds(2);
@@ -233,6 +235,7 @@ TEST(GameManagement, TheFirstEndingStandsAndLaterOnesAreIgnoredWithALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.firstWin ? "win" : "gameOver") + " then " + (c.secondWin ? "win" : "gameOver"));
         GameHarness g;
+        game::LevelManager::InitializeSaveFile(game::LevelManager::dataName, g.engine().resources());
         ASSERT_TRUE(g.startLevel(c.level));
         g.gm().awakeAll();
         auto end = [&](bool win) { win ? g.gm().win() : g.gm().gameOver(); };

@@ -74,7 +74,24 @@ bool writeAll(int fd, const std::string& content) {
     return true;
 }
 
+void (*stepHook)(WriteStep) = nullptr;
+
+void reached(WriteStep step) {
+    if (stepHook) stepHook(step);
+}
+
+// Makes a rename in the folder durable. Best effort: some file systems refuse fsync on a folder, and
+// the new content is in place either way.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
+
+void setWriteStepHook(void (*hook)(WriteStep)) { stepHook = hook; }
 
 bool writeAtomic(const fs::path& p, const std::string& content) {
     std::string why;
@@ -101,6 +118,7 @@ bool writeAtomic(const fs::path& p, const std::string& content, std::string& why
         ok = false;
         err = errno;
     }
+    if (ok) reached(WriteStep::TemporaryWritten);
     if (ok && !writableTarget(p)) {
         ok = false;
         err = EEXIST;  // something other than a file appeared at the target meanwhile
@@ -112,8 +130,11 @@ bool writeAtomic(const fs::path& p, const std::string& content, std::string& why
     if (!ok) {
         why = std::strerror(err);
         ::unlink(tmp.c_str());
+        return false;
     }
-    return ok;
+    syncFolder(p.parent_path());
+    reached(WriteStep::Renamed);
+    return true;
 }
 
 }  // namespace engine::files

@@ -13,12 +13,19 @@ std::filesystem::path dataFolder();
 
 bool exists(const std::filesystem::path& p);
 std::optional<std::string> readAll(const std::filesystem::path& p);
-// Writes a temporary file beside the target (a unique name per write), flushes it to disk and renames
-// it over the target, so a crash leaves either the old or the new content, never a torn file, and
+// Writes a temporary file beside the target (a unique name per write), flushes it to disk, renames
+// it over the target and flushes the folder (so the rename itself survives a power cut), so a crash
+// leaves either the old or the new content, never a torn or empty file, and
 // writers racing to one path each succeed with a whole file. Only a missing target or a regular file
 // is written: a symlink, FIFO, device or folder is refused (logged) and left untouched.
 bool writeAtomic(const std::filesystem::path& p, const std::string& content);
 // The same, not logged: on failure `why` says what went wrong ("not a regular file", the system's error).
 bool writeAtomic(const std::filesystem::path& p, const std::string& content, std::string& why);
+
+// The steps of writeAtomic a crash can fall between: the temporary file is complete on disk but not
+// yet renamed; the rename is done and flushed. A hook (null: none, the default) is told of each, so a
+// test can stop a writing process exactly there.
+enum class WriteStep { TemporaryWritten, Renamed };
+void setWriteStepHook(void (*hook)(WriteStep));
 
 }  // namespace engine::files

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+void registerMenu(engine::Registry& r);
+}
