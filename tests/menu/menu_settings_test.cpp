@@ -2,7 +2,9 @@
 // Escape in the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "audio/audio_source.h"
 #include "level_play/game_management.h"
@@ -65,6 +67,8 @@ TEST(MenuSettings, DifficultyFiveAtNinetyFiveHundredthsComesBackThere) {
 TEST(MenuSettings, TheMusicVolumeCarriesIntoALevelAndALevelsVolumeIntoTheNext) {
     MenuGame m;
     auto menuMusic = [&m] { return m.g().component<engine::AudioSource>("Background").volume; };
+    std::vector<std::string> played = m.g().playedClips();
+    EXPECT_NE(std::find(played.begin(), played.end(), "Sounds/Background/Music_Menu"), played.end());
     m.press("Canvas/MainScene/Settings");
     m.g().component<engine::Slider>(kMusic).setValue(0.4f);
     EXPECT_FLOAT_EQ(menuMusic(), 0.4f);
