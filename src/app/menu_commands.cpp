@@ -74,15 +74,23 @@ bool levelButtonCommand(ScriptRunner& r, const Args& a, std::string& err) {
     engine::GameObject* listObject = modes->Level.get();
     if (!listObject || !listObject->activeInHierarchy()) return err = "level-button: the level list did not open", false;
     game::level* target = nullptr;
-    game::level* firstLocked = nullptr;
+    game::level* toPass = nullptr;  // the playable level just before the first locked one
+    game::level* previous = nullptr;
+    bool lockSeen = false;
     for (auto* b : listObject->getComponentsInChildren<game::level>()) {
         if (b->gameObject().destroyRequested()) continue;
-        if (!firstLocked && !b->playable()) firstLocked = b;
+        if (!lockSeen && !b->playable()) {
+            lockSeen = true;
+            toPass = previous;
+        }
         if (b->levelName == number && !target) target = b;
+        previous = b;
     }
     if (!target) return err = "level-button: level " + a[0] + " is not in the list of " + modeButton, false;
     if (!target->playable())
-        return err = "level-button: level " + a[0] + " is locked (the adventure goes on from the first level not yet passed)", false;
+        return err = "level-button: level " + a[0] + " is locked" +
+                     (toPass ? " (win level " + std::to_string(toPass->levelName) + " first)" : std::string()),
+               false;
     if (!target->b || !press(r, *target->b, "level-button", err)) return false;
     r.runFrames(1);
     if (r.engine().sceneName() != "GameScene") return err = "level-button: \"GameScene\" did not start", false;

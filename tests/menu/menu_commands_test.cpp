@@ -30,7 +30,7 @@ TEST(MenuCommands, ALockedLevelOrAMissingButtonFailsTheRunClearly) {
         const char* script;
         const char* error;
     };
-    for (Case c : {Case{"level-button 3", "level-button: level 3 is locked"},
+    for (Case c : {Case{"level-button 3", "level-button: level 3 is locked (win level 0 first)"},
                    Case{"level-button 150", "level-button: level 150 is not in the list"},
                    Case{"menu-button Nothing", "menu-button: no button named \"Nothing\""},
                    Case{"level 0\nmenu-button Adventure", "menu-button: the menu is not showing"}}) {
