@@ -9,6 +9,7 @@
 #include "app/automation.h"
 #include "app/game_commands.h"
 #include "app/lawn_commands.h"
+#include "app/menu_commands.h"
 #include "app/selection_commands.h"
 
 namespace {
@@ -19,6 +20,7 @@ const std::vector<app::CommandSyntax>& allCommands() {
         for (auto& s : app::gameCommandSyntax()) all.push_back(s);
         for (auto& s : app::lawnCommandSyntax()) all.push_back(s);
         for (auto& s : app::selectionCommandSyntax()) all.push_back(s);
+        for (auto& s : app::menuCommandSyntax()) all.push_back(s);
         return all;
     }();
     return syntax;

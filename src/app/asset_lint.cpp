@@ -230,6 +230,7 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Text, std::string(game::kLevelDataDir) + game::LevelManager::dataName, checkLevelData},
             {AssetKind::Template, "Prefabs/UI/SelectCard/SelectCard", {}},
             {AssetKind::Template, "Prefabs/UI/Card/CardChoose", {}},
+            {AssetKind::Template, "Prefabs/UI/level", {}},
             {AssetKind::Template, "Prefabs/Effects/Recover", {}},
             {AssetKind::Template, "Prefabs/Effects/BombCloud", {}},
             {AssetKind::Template, "Prefabs/Effects/SunLight", {}},

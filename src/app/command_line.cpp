@@ -12,6 +12,7 @@
 #include "app/automation.h"
 #include "app/game_commands.h"
 #include "app/lawn_commands.h"
+#include "app/menu_commands.h"
 #include "app/selection_commands.h"
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
@@ -148,6 +149,7 @@ int run(const Options& o) {
         addGameCommands(runner);
         addLawnCommands(runner);
         addSelectionCommands(runner);
+        addMenuCommands(runner);
         if (!runner.run(*text, o.script)) {
             std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
             return 3;

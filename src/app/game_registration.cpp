@@ -4,6 +4,7 @@
 #include "core/registry.h"
 #include "lawn/register.h"
 #include "level_play/register.h"
+#include "menu/menu_register.h"
 #include "menu/register.h"
 #include "plants/register.h"
 #include "projectiles/register.h"
@@ -22,6 +23,7 @@ void registerGame(engine::Registry& registry) {
     registerWaves(registry);
     registerProjectiles(registry);
     registerMenu(registry);
+    registerMenuScreens(registry);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "level_play/end_menu.h"
 #include "level_play/game_management.h"
 #include "level_play/lawn_mower.h"
-#include "level_play/level_launcher.h"
 #include "level_play/level_scripts.h"
 #include "level_play/motion_panel.h"
 #include "level_play/motion_select_card.h"
@@ -34,7 +33,6 @@ void registerLevelPlay(engine::Registry& r) {
     r.add<LawnMower>("LawnMower");
     r.add<Caption>("Caption");
     r.add<DecreasingSlider>("DecreasingSlider");
-    r.add<LevelLauncher>("LevelLauncher");
     r.add<MotionPanel>("MotionPanel");
     r.add<AudioManage>("AudioManage");
     r.add<Set>("Set");

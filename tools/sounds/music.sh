@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Background music: four looping tracks rendered by our note synthesiser, given a room by sox and
+# Background music: five looping tracks rendered by our note synthesiser, given a room by sox and
 # encoded to OGG. Usage: music.sh [TRACK...] (default: all).
 source "$(dirname "$0")/lib.sh"
 
@@ -34,3 +34,4 @@ if wanted select_card; then loop Background/Music_SelectCard music_select_card.p
 if wanted day; then loop Background/Music_Day music_day.py 30 50 50 70 8 -9; fi
 if wanted belt; then loop Background/Music_Belt music_belt.py 25 60 40 60 5 -10; fi
 if wanted mini; then loop Background/Music_mini music_mini.py 30 50 45 70 6 -9; fi
+if wanted menu; then loop Background/Music_Menu music_menu.py 35 50 55 70 8 -8; fi

@@ -1,0 +1,97 @@
+#include "menu/level_button.h"
+
+#include "core/game_object.h"
+#include "core/registry.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "io/log.h"
+#include "level_play/game_management.h"
+#include "menu/level_manager.h"
+#include "menu/mode_manager.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/rect_transform.h"
+#include "ui/slider.h"
+#include "ui/text.h"
+
+namespace game {
+
+void level::describe(engine::TypeBuilder<level>& t) {
+    t.field("plant", &level::plant)
+        .field("t", &level::t)
+        .field("b", &level::b)
+        .field("pass", &level::pass)
+        .field("locked", &level::locked)
+        .field("levelName", &level::levelName)
+        .method("Onclick", &level::Onclick);
+}
+
+void level::init(const LevelInfo& record, bool lock) {
+    if (plant) plant->setPicture(engine::SpritePath{"Sprites/Plants/" + record.Plant});
+    if (t) t->setText(record.Name);
+    if (pass) pass->setActive(record.Pass);
+    levelName = record.Level;
+    if (locked) locked->setActive(lock);
+    if (b) b->setInteractable(!lock);
+}
+
+bool level::playable() const { return b && b->interactable; }
+
+void level::Onclick() {
+    GameManagement::level = levelName;
+    engine::GameObject* controller = gameObject().scene().find("Controller");
+    auto* modes = controller ? controller->getComponent<ModeManager>() : nullptr;
+    if (modes && modes->sBGM) GameManagement::audioVolume = modes->sBGM->value();
+    else engine::log::warn("level: no music slider on the ModeManager of \"Controller\"; the volume stays {}", GameManagement::audioVolume);
+    engine().time().setTimeScale(1);
+    engine().loadScene("GameScene");
+}
+
+void generateLevel::describe(engine::TypeBuilder<generateLevel>& t) {
+    t.field("dataName", &generateLevel::dataName)
+        .field("locked", &generateLevel::locked)
+        .field("first", &generateLevel::first)
+        .field("step", &generateLevel::step)
+        .field("columns", &generateLevel::columns);
+}
+
+bool generateLevel::inList(const std::string& data, int number) {
+    if (data == kAdventure) return number < 100;
+    if (data == kMini) return number >= 100 && number < 200;
+    if (data == kChallenge) return number >= 200;
+    return false;
+}
+
+const char* generateLevel::listOf(int number) {
+    return number < 100 ? kAdventure : number < 200 ? kMini : kChallenge;
+}
+
+void generateLevel::onEnable() {
+    locked = false;
+    engine::Scene& scene = gameObject().scene();
+    for (engine::GameObject* child : gameObject().children()) scene.destroy(child);
+    if (dataName != kAdventure && dataName != kMini && dataName != kChallenge)
+        engine::log::error("generateLevel: unknown list \"{}\"; it stays empty", dataName);
+
+    levelInfos = LevelManager::GetLevelInfos(engine().resources());
+    const bool adventure = dataName == kAdventure;
+    const int cols = columns > 0 ? columns : 1;
+    int index = 0;
+    for (const LevelInfo& record : levelInfos.info) {
+        if (!inList(dataName, record.Level)) continue;
+        engine::GameObject* o = engine().instantiate(kButtonTemplate, {}, {}, &gameObject());
+        auto* button = o ? o->getComponent<level>() : nullptr;
+        if (!button) {
+            engine::log::error("generateLevel: \"{}\" gives no level button; the list stops at {} buttons", kButtonTemplate, index);
+            return;
+        }
+        button->init(record, adventure && locked);
+        if (auto* rect = o->getComponent<engine::RectTransform>())
+            rect->anchoredPosition = {first.x + step.x * static_cast<float>(index % cols),
+                                      first.y + step.y * static_cast<float>(index / cols)};
+        ++index;
+        if (adventure && !record.Pass) locked = true;
+    }
+}
+
+}  // namespace game
