@@ -79,8 +79,12 @@ TEST(MenuSettings, TheMusicVolumeCarriesIntoALevelAndALevelsVolumeIntoTheNext) {
     EXPECT_FLOAT_EQ(game::GameManagement::audioVolume, 0.4f);
     EXPECT_FLOAT_EQ(m.g().component<engine::AudioSource>("Background").volume, 0.4f);
 
-    // A volume set in the level (the game scene's slider writes it here) is the one of the next level.
-    game::GameManagement::audioVolume = 0.25f;
+    // A volume set on the level's own slider (on the pause board) is the one of the next level.
+    auto& levelSlider = m.g().component<engine::Slider>("PanelCanvas/Pause Panel/Board/Music Slider");
+    EXPECT_FLOAT_EQ(levelSlider.value(), 0.4f);
+    levelSlider.setValue(0.25f);
+    EXPECT_FLOAT_EQ(game::GameManagement::audioVolume, 0.25f);
+    EXPECT_FLOAT_EQ(m.g().component<engine::AudioSource>("Background").volume, 0.25f);
     m.escapeToMenu();
     ASSERT_EQ(m.g().engine().sceneName(), "Menu");
     EXPECT_FLOAT_EQ(m.g().component<engine::Slider>(kMusic).value(), 0.25f);

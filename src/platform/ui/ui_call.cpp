@@ -6,6 +6,18 @@
 
 namespace engine {
 
+namespace {
+
+// A widget's own value (a slider's) goes only to a target that takes an argument: a target without
+// one is called plainly, so a slider can poke a method that reads the slider itself.
+MethodArg argumentFor(const Component& c, const UiCall& call, const MethodArg& arg) {
+    const MethodInfo* m = c.type() ? c.type()->findMethod(call.method) : nullptr;
+    if (m && m->arg == ArgKind::None && std::holds_alternative<std::monostate>(call.arg)) return std::monostate{};
+    return arg;
+}
+
+}  // namespace
+
 void invokeUiCall(const UiCall& call, const MethodArg& fallbackArg) {
     const MethodArg& arg = std::holds_alternative<std::monostate>(call.arg) ? fallbackArg : call.arg;
     GameObject* o = call.object.get();
@@ -19,7 +31,7 @@ void invokeUiCall(const UiCall& call, const MethodArg& fallbackArg) {
     }
     for (auto& c : o->components()) {
         if (c->typeName() == call.component) {
-            c->call(call.method, arg);
+            c->call(call.method, argumentFor(*c, call, arg));
             return;
         }
     }
