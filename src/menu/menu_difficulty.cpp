@@ -14,7 +14,6 @@ void challengeChoose::describe(engine::TypeBuilder<challengeChoose>& t) {
 }
 
 int challengeChoose::band(float v) {
-    if (v >= 1.0f) return 0;
     if (v < 0.2f) return 1;
     if (v < 0.4f) return 2;
     if (v < 0.6f) return 3;
@@ -25,7 +24,6 @@ int challengeChoose::band(float v) {
 void challengeChoose::update() {
     if (!s) return;
     int d = band(s->value());
-    if (d == 0) return;
     ZombieManagement::levelVolume = d;
     if (t) t->setText("难度" + std::to_string(d));
 }

@@ -1,6 +1,7 @@
 // challengeChoose: the menu's difficulty slider. Every frame the slider's value picks the difficulty
-// (ZombieManagement::levelVolume) and its name in `t` by bands of 0.2: below 0.2 is 1, ..., 0.8 to
-// below 1.0 is 5. At 1.0 or more nothing changes, so the slider's right end keeps the difficulty it had.
+// (ZombieManagement::levelVolume) and its name in `t` by bands of 0.2: below 0.2 is 1, ..., 0.8 and up
+// to the right end is 5. The right end is the hardest too: a player who drags the knob all the way
+// means the hardest, and a right end that kept the old difficulty showed a full slider at, say, 难度2.
 #pragma once
 
 #include "core/component.h"
@@ -22,7 +23,7 @@ public:
     static void describe(engine::TypeBuilder<challengeChoose>& t);
     void update() override;
 
-    // The difficulty of slider value v, or 0 at 1.0 or more (no change).
+    // The difficulty (1 to 5) of slider value v.
     static int band(float v);
 };
 

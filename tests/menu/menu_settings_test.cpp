@@ -22,7 +22,7 @@ constexpr const char* kDifficulty = "Canvas/SetPanel/DifficultySlider";
 constexpr const char* kDifficultyText = "Canvas/SetPanel/DifficultyText";
 constexpr const char* kMusic = "Canvas/SetPanel/MusicSlider";
 
-TEST(MenuSettings, TheDifficultySliderPicksFiveBandsAndItsRightEndChangesNothing) {
+TEST(MenuSettings, TheDifficultySliderPicksFiveBandsWithTheRightEndTheHardest) {
     MenuGame m;
     m.press("Canvas/MainScene/Settings");
     auto& slider = m.g().component<engine::Slider>(kDifficulty);
@@ -30,8 +30,8 @@ TEST(MenuSettings, TheDifficultySliderPicksFiveBandsAndItsRightEndChangesNothing
         float value;
         int difficulty;
     };
-    // 1.0 follows 0.65: the right end keeps difficulty 4.
-    for (Case c : {Case{0.0f, 1}, Case{0.19f, 1}, Case{0.2f, 2}, Case{0.45f, 3}, Case{0.65f, 4}, Case{1.0f, 4},
+    // 1.0 straight after 0.65: the right end is 5, not the difficulty before it.
+    for (Case c : {Case{0.0f, 1}, Case{0.19f, 1}, Case{0.2f, 2}, Case{0.45f, 3}, Case{0.65f, 4}, Case{1.0f, 5},
                    Case{0.8f, 5}, Case{0.99f, 5}, Case{1.0f, 5}}) {
         slider.setValue(c.value);
         m.g().frames(1);
