@@ -1,11 +1,14 @@
 #include "menu/level_button.h"
 
+#include <algorithm>
+
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
 #include "level_play/game_management.h"
+#include "level_play/level_record.h"
 #include "menu/level_manager.h"
 #include "menu/mode_manager.h"
 #include "ui/button.h"
@@ -26,7 +29,22 @@ void level::describe(engine::TypeBuilder<level>& t) {
         .method("Onclick", &level::Onclick);
 }
 
+namespace {
+
+// The save file is the player's to edit: a level number the game has no level for is shown locked.
+bool known(int number) {
+    const std::vector<int>& levels = playableLevels();
+    return std::find(levels.begin(), levels.end(), number) != levels.end();
+}
+
+}  // namespace
+
 void level::init(const LevelInfo& record, bool lock) {
+    if (!known(record.Level)) {
+        engine::log::error("level: the progress names level {} (\"{}\"), which the game does not have; its button stays locked",
+                           record.Level, record.Name);
+        lock = true;
+    }
     if (plant) plant->setPicture(engine::SpritePath{"Sprites/Plants/" + record.Plant});
     if (t) t->setText(record.Name);
     if (pass) pass->setActive(record.Pass);
@@ -38,6 +56,7 @@ void level::init(const LevelInfo& record, bool lock) {
 bool level::playable() const { return b && b->interactable; }
 
 void level::Onclick() {
+    if (!known(levelName)) return;
     GameManagement::level = levelName;
     engine::GameObject* controller = gameObject().scene().find("Controller");
     auto* modes = controller ? controller->getComponent<ModeManager>() : nullptr;

@@ -6,6 +6,7 @@
 
 #include "level_play/game_management.h"
 #include "menu/menu_game.h"
+#include "resources/resources.h"
 #include "ui/text.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(MenuLevelList, MiniGameAndChallengeListsNeverLock) {
       {"Name": "A", "Plant": "PeaHead", "Level": 0, "Pass": false},
       {"Name": "B", "Plant": "WallNut", "Level": 1, "Pass": false},
       {"Name": "M1", "Plant": "PeaRoot", "Level": 100, "Pass": false},
-      {"Name": "M2", "Plant": "PeaRoot", "Level": 199, "Pass": false},
+      {"Name": "M2", "Plant": "PeaRoot", "Level": 102, "Pass": false},
       {"Name": "C1", "Plant": "PeaHead", "Level": 200, "Pass": false},
       {"Name": "C2", "Plant": "PeaHead", "Level": 205, "Pass": true}
     ]})");
@@ -53,11 +54,30 @@ TEST(MenuLevelList, MiniGameAndChallengeListsNeverLock) {
     EXPECT_FALSE(m.shownList()[1].playable);
     m.press("Canvas/AdvPanel/AdvClose");
     m.press("Canvas/MainScene/MiniGame");
-    EXPECT_EQ(m.shownList(), (std::vector<ShownLevel>{{100, true, false, false}, {199, true, false, false}}));
+    EXPECT_EQ(m.shownList(), (std::vector<ShownLevel>{{100, true, false, false}, {102, true, false, false}}));
     EXPECT_EQ(m.g().component<engine::Text>("Canvas/AdvPanel/Mode").text, "迷你游戏");
     m.press("Canvas/AdvPanel/AdvClose");
     m.press("Canvas/MainScene/Challenge");
     EXPECT_EQ(m.shownList(), (std::vector<ShownLevel>{{200, true, false, false}, {205, true, true, false}}));
+}
+
+// The progress is the player's file: a level the game does not have stays locked, and a plant name
+// that tries to leave the pictures' folder shows no picture.
+TEST(MenuLevelList, AnEditedProgressCannotStartAnUnknownLevelNorReachOutsideTheAssets) {
+    MenuGame m(R"({"info": [
+      {"Name": "A", "Plant": "PeaHead", "Level": 0, "Pass": true},
+      {"Name": "Edited", "Plant": "../../../../etc/passwd", "Level": 77, "Pass": true},
+      {"Name": "B", "Plant": "WallNut", "Level": 1, "Pass": false}
+    ]})");
+    m.press("Canvas/MainScene/Adventure");
+    std::vector<ShownLevel> shown = m.shownList();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].level, 77);
+    EXPECT_FALSE(shown[1].playable);
+    EXPECT_TRUE(shown[1].locked);
+    m.pressLevel(77);
+    EXPECT_EQ(m.g().engine().sceneName(), "Menu");
+    EXPECT_FALSE(m.g().engine().resources().exists(engine::AssetKind::Sprite, "Sprites/Plants/../../../../etc/passwd"));
 }
 
 TEST(MenuLevelList, TheShippedProgressOpensOnlyTheFirstAdventureLevel) {
