@@ -1,4 +1,5 @@
 #include "app/menu_commands.h"
+#include "app/widget_press.h"
 
 #include <string>
 
@@ -8,9 +9,7 @@
 #include "level_play/game_management.h"
 #include "menu/level_button.h"
 #include "menu/mode_manager.h"
-#include "render/camera.h"
 #include "ui/button.h"
-#include "ui/rect_transform.h"
 
 namespace app {
 
@@ -32,13 +31,7 @@ bool press(ScriptRunner& r, engine::Button& button, const std::string& command, 
     engine::GameObject& o = button.gameObject();
     if (!o.activeInHierarchy()) return err = command + ": \"" + o.name() + "\" is not showing", false;
     if (!button.interactable) return err = command + ": \"" + o.name() + "\" cannot be pressed now", false;
-    auto* rect = o.getComponent<engine::RectTransform>();
-    engine::Camera* cam = r.engine().mainCamera();
-    if (!rect || !cam) return err = command + ": \"" + o.name() + "\" cannot be seen to be pressed", false;
-    engine::Vec2 c = rect->worldRect().center();
-    engine::Vec2 screen = cam->worldToScreen({c.x, c.y, o.position().z});
-    r.click(screen.x, screen.y, 0);
-    return true;
+    return pressWidget(r, o, command, err);
 }
 
 bool menuButtonCommand(ScriptRunner& r, const Args& a, std::string& err) {

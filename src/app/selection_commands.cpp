@@ -1,4 +1,5 @@
 #include "app/selection_commands.h"
+#include "app/widget_press.h"
 
 #include <string>
 
@@ -10,8 +11,6 @@
 #include "engine.h"
 #include "level_play/game_management.h"
 #include "level_play/motion_select_card.h"
-#include "render/camera.h"
-#include "ui/rect_transform.h"
 
 namespace app {
 
@@ -46,16 +45,6 @@ game::SelectedCardButton* waitForPanel(ScriptRunner& r, const std::string& comma
         if (i >= frames) return err = command + ": the card selection panel did not come up within " + std::to_string(static_cast<int>(kPanelWait)) + " s", nullptr;
         r.runFrames(1);
     }
-}
-
-bool pressWidget(ScriptRunner& r, engine::GameObject& o, const std::string& command, std::string& err) {
-    auto* rect = o.getComponent<engine::RectTransform>();
-    engine::Camera* cam = r.engine().mainCamera();
-    if (!rect || !cam) return err = command + ": \"" + o.name() + "\" cannot be seen to be pressed", false;
-    engine::Vec2 c = rect->worldRect().center();
-    engine::Vec2 screen = cam->worldToScreen({c.x, c.y, o.position().z});
-    r.click(screen.x, screen.y, 0);
-    return true;
 }
 
 std::string offeredNames(engine::GameObject& list) {

@@ -67,8 +67,8 @@ def picture(font, text, height, fill, outline, banner):
 def main():
     font = TTCollection(FONT).fonts[0]
     OUT.mkdir(parents=True, exist_ok=True)
-    for name, spec in CAPTIONS.items():
-        (OUT / f"{name}.svg").write_text(picture(font, *spec), encoding="utf-8")
+    for name, lettering in CAPTIONS.items():
+        (OUT / f"{name}.svg").write_text(picture(font, *lettering), encoding="utf-8")
         print(f"wrote Sprites/UI/Caption/{name}.svg")
 
 
