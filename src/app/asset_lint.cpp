@@ -16,6 +16,7 @@
 #include "level_play/level_record.h"
 #include "menu/level_manager.h"
 #include "waves/time_node.h"
+#include "zombies/normal_zombie.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "resources/sprite_meta.h"
@@ -254,6 +255,8 @@ const std::vector<RequiredResource>& requiredResources() {
             t.push_back({AssetKind::Sprite, std::string("Sprites/UI/Caption/") + caption, {}});
             t.push_back({AssetKind::Sound, std::string("Sounds/UI/Caption/") + caption, {}});
         }
+        // What the walking zombies load by name: the torn sleeve.
+        t.push_back({AssetKind::Sprite, game::NormalZombie::kTornUpperArm, {}});
         // Each level's record, with the layout, background, music and wave schedule it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),
