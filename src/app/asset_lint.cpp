@@ -16,6 +16,8 @@
 #include "level_play/level_record.h"
 #include "menu/level_manager.h"
 #include "waves/time_node.h"
+#include "zombies/cone_zombie.h"
+#include "zombies/normal_zombie.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "resources/sprite_meta.h"
@@ -263,6 +265,14 @@ const std::vector<RequiredResource>& requiredResources() {
             t.push_back({AssetKind::Sprite, std::string("Sprites/UI/Caption/") + caption, {}});
             t.push_back({AssetKind::Sound, std::string("Sounds/UI/Caption/") + caption, {}});
         }
+        // What the walking zombies load by name: the torn sleeve, the cone's cracks, the kinds the
+        // flag wave and the horn call in, and the rally and the blast.
+        for (const char* picture : {game::NormalZombie::kTornUpperArm, game::ConeZombie::kCone2, game::ConeZombie::kCone3})
+            t.push_back({AssetKind::Sprite, picture, {}});
+        for (const char* kind : {"FlagZombie", "HornZombie", "ConeZombie"})
+            t.push_back({AssetKind::Template, std::string("Prefabs/Zombies/") + kind, {}});
+        for (const char* sound : {game::FlagZombie::kStirSound, game::HornZombie::kHornSound})
+            t.push_back({AssetKind::Sound, sound, {}});
         // Each level's record, with the layout, background, music and wave schedule it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),

@@ -1,5 +1,8 @@
 #include "core/registry.h"
+#include "zombies/cone_zombie.h"
 #include "zombies/held_armour.h"
+#include "zombies/normal_zombie.h"
+#include "zombies/paper_zombie.h"
 #include "zombies/register.h"
 #include "zombies/shield1.h"
 #include "zombies/shield2.h"
@@ -17,6 +20,11 @@ void registerZombies(engine::Registry& r) {
     r.add<Door, Shield2>("Door");
     r.add<Paper, Shield2>("Paper");
     r.add<ZombieScissor, Shield2>("ZombieScissor");
+    r.add<NormalZombie, Zombie>("NormalZombie");
+    r.add<FlagZombie, NormalZombie>("FlagZombie");
+    r.add<HornZombie, NormalZombie>("HornZombie");
+    r.add<ConeZombie, Zombie>("ConeZombie");
+    r.add<PaperZombie, Zombie>("PaperZombie");
 }
 
 }  // namespace game
