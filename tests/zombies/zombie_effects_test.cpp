@@ -43,7 +43,7 @@ TEST(ZombiePoison, TicksOnItsOwnBeatAndASecondDoseOnlyMovesTheExpiry) {
     game::Zombie& z = *f.z;
     z.poisoning();
     EXPECT_TRUE(z.poison);
-    EXPECT_EQ(tintOf(z, "Figure/Body"), kGreen);
+    EXPECT_EQ(tintOf(z, "Zombie_body"), kGreen);
     f.wait(1.05);
     EXPECT_EQ(z.bloodVolume, 250);
     f.wait(1.5);  // 2.55 s
@@ -54,13 +54,13 @@ TEST(ZombiePoison, TicksOnItsOwnBeatAndASecondDoseOnlyMovesTheExpiry) {
     z.poisoning();
     f.wait(0.65);  // 5.55 s: the first expiry would have been at 5 s
     EXPECT_TRUE(z.poison);
-    EXPECT_EQ(tintOf(z, "Figure/Body"), kGreen);
+    EXPECT_EQ(tintOf(z, "Zombie_body"), kGreen);
     EXPECT_EQ(z.bloodVolume, 190) << "the tick at 5.5 s";
     f.wait(3);  // 8.55 s: ticks at 7 and 8.5
     EXPECT_EQ(z.bloodVolume, 150);
     f.wait(1.4);  // 9.95 s: expired at 9.9
     EXPECT_FALSE(z.poison);
-    EXPECT_EQ(tintOf(z, "Figure/Body"), kWhite);
+    EXPECT_EQ(tintOf(z, "Zombie_body"), kWhite);
     f.wait(3);
     EXPECT_EQ(z.bloodVolume, 150) << "no tick after the expiry";
 }
@@ -71,7 +71,7 @@ TEST(ZombiePoison, TicksWearWornArmourFirst) {
     z.poisoning();
     f.wait(4.1);
     EXPECT_EQ(z.bloodVolume, 270);
-    EXPECT_EQ(z.gameObject().find("Figure/Body/Head/Bucket")->getComponent<game::Shield1>()->bloodVolume, 1100 - 60);
+    EXPECT_EQ(z.gameObject().find("Zombie_body/Head/Bucket")->getComponent<game::Shield1>()->bloodVolume, 1100 - 60);
 }
 
 // Poison and cold overlap; whichever ends first, the other one's look and speed remain.
@@ -86,10 +86,10 @@ TEST(ZombieEffectOverlap, WhenOneOfPoisonAndColdEndsTheOtherStays) {
         game::Zombie& z = *f.z;
         const float own = z.oriSpeed;
         if (c.poisonFirst) z.poisoning(); else z.beCold();
-        EXPECT_EQ(tintOf(z, "Figure/Body"), c.poisonFirst ? kGreen : kBlue);
+        EXPECT_EQ(tintOf(z, "Zombie_body"), c.poisonFirst ? kGreen : kBlue);
         f.wait(c.poisonFirst ? 1 : 6);
         if (c.poisonFirst) z.beCold(); else z.poisoning();
-        EXPECT_EQ(tintOf(z, "Figure/Body"), kTeal);
+        EXPECT_EQ(tintOf(z, "Zombie_body"), kTeal);
         EXPECT_FLOAT_EQ(animSpeed(z), own * 0.5f);
 
         // Poisoned first: the poison ends at 5 s, the chill at 11 s. Chilled first: the chill ends
@@ -98,19 +98,19 @@ TEST(ZombieEffectOverlap, WhenOneOfPoisonAndColdEndsTheOtherStays) {
         if (c.poisonFirst) {
             EXPECT_FALSE(z.poison);
             EXPECT_TRUE(z.cold);
-            EXPECT_EQ(tintOf(z, "Figure/Body"), kBlue) << "still chilled";
+            EXPECT_EQ(tintOf(z, "Zombie_body"), kBlue) << "still chilled";
             EXPECT_FLOAT_EQ(animSpeed(z), own * 0.5f) << "still slow";
             f.wait(6);  // 11.1 s
         } else {
             EXPECT_FALSE(z.cold);
             EXPECT_TRUE(z.poison);
-            EXPECT_EQ(tintOf(z, "Figure/Body"), kGreen) << "still poisoned";
+            EXPECT_EQ(tintOf(z, "Zombie_body"), kGreen) << "still poisoned";
             EXPECT_FLOAT_EQ(animSpeed(z), own) << "back to its own speed";
             f.wait(1);  // 11.1 s
         }
         EXPECT_FALSE(z.poison);
         EXPECT_FALSE(z.cold);
-        EXPECT_EQ(tintOf(z, "Figure/Body"), kWhite);
+        EXPECT_EQ(tintOf(z, "Zombie_body"), kWhite);
         EXPECT_FLOAT_EQ(animSpeed(z), own);
         EXPECT_FLOAT_EQ(z.speed, 1.0f) << "the chill's halving of speed is undone";
     }
@@ -151,13 +151,13 @@ TEST(ZombieSunPause, AnExpiryDuringAPauseDoesNotEndItAndTheResumeTakesWhatStillR
     f.wait(4);
     z.SunPause(3);  // until 7 s; the poison ends at 5 s
     EXPECT_EQ(animSpeed(z), 0.0f);
-    EXPECT_EQ(tintOf(z, "Figure/Body/Head"), kYellow);
+    EXPECT_EQ(tintOf(z, "Zombie_body/Head"), kYellow);
     const float x = z.gameObject().position().x;
     f.wait(1.1);
     EXPECT_FALSE(z.poison);
     EXPECT_EQ(animSpeed(z), 0.0f) << "the poison's expiry does not restart it";
     EXPECT_FLOAT_EQ(z.gameObject().position().x, x);
-    EXPECT_EQ(tintOf(z, "Figure/Body"), kBlue);
+    EXPECT_EQ(tintOf(z, "Zombie_body"), kBlue);
     f.wait(2);  // 7.1 s
     EXPECT_FLOAT_EQ(animSpeed(z), own * 0.5f) << "resumes chilled";
     EXPECT_TRUE(z.sunPause) << "the sun mark stays";
@@ -179,19 +179,19 @@ TEST(ZombieSunPause, TheSunMarkTintsTheHeadPartsButNotTheWornArmour) {
     game::Zombie& z = *f.z;
     z.SunPause(1);
     f.wait(1.1);
-    EXPECT_EQ(tintOf(z, "Figure/Body/Head"), kYellow);
-    EXPECT_EQ(tintOf(z, "Figure/Body/Head/Jaw"), kYellow);
-    EXPECT_EQ(tintOf(z, "Figure/Body/Head/Cone"), kWhite) << "worn armour keeps its look";
-    EXPECT_EQ(tintOf(z, "Figure/Body"), kWhite);
+    EXPECT_EQ(tintOf(z, "Zombie_body/Head"), kYellow);
+    EXPECT_EQ(tintOf(z, "Zombie_body/Head/Jaw"), kYellow);
+    EXPECT_EQ(tintOf(z, "Zombie_body/Head/Cone"), kWhite) << "worn armour keeps its look";
+    EXPECT_EQ(tintOf(z, "Zombie_body"), kWhite);
 
     z.poisoning();
-    EXPECT_EQ(tintOf(z, "Figure/Body"), kGreen);
-    EXPECT_EQ(tintOf(z, "Figure/Body/Head"), kGreen) << "green all over, head included";
+    EXPECT_EQ(tintOf(z, "Zombie_body"), kGreen);
+    EXPECT_EQ(tintOf(z, "Zombie_body/Head"), kGreen) << "green all over, head included";
     f.wait(5.1);
-    EXPECT_EQ(tintOf(z, "Figure/Body"), kWhite);
-    EXPECT_EQ(tintOf(z, "Figure/Body/Head"), kYellow) << "the mark shows again";
-    EXPECT_EQ(tintOf(z, "Figure/LegBack"), kWhite);
-    EXPECT_FLOAT_EQ(z.gameObject().find("Figure/LegBack")->getComponent<engine::Sprite>()->color.r, 0.82f)
+    EXPECT_EQ(tintOf(z, "Zombie_body"), kWhite);
+    EXPECT_EQ(tintOf(z, "Zombie_body/Head"), kYellow) << "the mark shows again";
+    EXPECT_EQ(tintOf(z, "LegBack"), kWhite);
+    EXPECT_FLOAT_EQ(z.gameObject().find("LegBack")->getComponent<engine::Sprite>()->color.r, 0.82f)
         << "tints leave the part's own shading alone";
 }
 
@@ -233,7 +233,7 @@ TEST(ZombieEffects, DeathAndFireGiveThePlainLook) {
 
     z.SunPause(5);
     z.die();
-    EXPECT_EQ(tintOf(z, "Figure/Body/Head"), kYellow);
+    EXPECT_EQ(tintOf(z, "Zombie_body/Head"), kYellow);
     EXPECT_FLOAT_EQ(animSpeed(z), z.oriSpeed) << "the body falls at its own speed";
     EXPECT_EQ(f.g.flowerSuns(), 1) << "a sun-marked zombie drops a flower sun";
 }
