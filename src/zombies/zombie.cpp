@@ -14,6 +14,7 @@
 #include "render/particle_system.h"
 #include "render/sprite.h"
 #include "waves/zombie_management.h"
+#include "zombies/shield1.h"
 
 namespace game {
 
@@ -83,7 +84,10 @@ void Zombie::describe(engine::TypeBuilder<Zombie>& t) {
         .method("setPosRow", &Zombie::setPosRow)
         .method("highLight", &Zombie::highLight)
         .method("normalState", &Zombie::normalState)
-        .method("SunContinue", &Zombie::SunContinue);
+        .method("SunContinue", &Zombie::SunContinue)
+        .method("poisonHurt", &Zombie::poisonHurt)
+        .method("StartToxicTime", &Zombie::StartToxicTime)
+        .method("StartColdTime", &Zombie::StartColdTime);
 }
 
 void Zombie::awake() {
@@ -209,9 +213,8 @@ void Zombie::PlayEatAudio() { playOnce("Sounds/Zombies/chomp" + std::to_string(e
 
 void Zombie::beAttacked(int hurt) {
     if (!alive) return;
-    if (engine::Component* armour = wornArmour()) {
-        // Worn armour takes the blow and passes on what it cannot hold.
-        armour->call("beAttacked", engine::MethodArg(hurt));
+    if (Shield1* armour = wornArmour()) {
+        armour->beAttacked(hurt);  // it passes on what it cannot hold
     } else {
         bloodVolume -= hurt;
     }
@@ -235,7 +238,7 @@ void Zombie::recover(int blood) {
 void Zombie::beBurned() {
     beAttacked(10);
     if (cold) {
-        cold = false;
+        thaw();
         normalState();
     }
 }
@@ -313,21 +316,6 @@ void Zombie::BeBoomed() {
     gameObject().scene().destroy(&gameObject());
 }
 
-// ---- Status looks ----
-
-void Zombie::normalState() {
-    if (engine::Animator* a = myAnimator.get()) a->speed = oriSpeed;
-    for (auto& ref : spriteRenderers)
-        if (engine::Sprite* s = ref.get()) s->color = {1, 1, 1, 1};
-    if (!sunPause) return;
-    if (engine::GameObject* h = head.get())
-        for (engine::Sprite* s : h->getComponentsInChildren<engine::Sprite>(true)) s->color = {1, 1, 0, 1};
-}
-
-void Zombie::SunContinue() {
-    if (engine::Animator* a = myAnimator.get()) a->speed = speed;
-}
-
 std::string Zombie::stateName() const {
     if (!alive) return "dying";
     const engine::Animator* a = myAnimator.get();
@@ -345,12 +333,10 @@ void Zombie::playOnce(const std::string& clip) {
     if (engine::AudioSource* s = audioSource.get()) s->playOneShot(engine::SoundPath(clip));
 }
 
-engine::Component* Zombie::wornArmour() const {
+Shield1* Zombie::wornArmour() const {
     engine::GameObject* o = shield1.get();
     if (!o || o->destroyRequested()) return nullptr;
-    for (auto& c : o->components())
-        if (c->hasMethod("beAttacked")) return c.get();
-    return nullptr;
+    return o->getComponent<Shield1>();
 }
 
 void Zombie::disableCollider() {
