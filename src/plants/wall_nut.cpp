@@ -68,14 +68,18 @@ int WallNut::beAttacked(int hurt, const std::string& form) {
         // An arrow sticks in the potato rather than going through it.
         p->beAttacked(form == "bow" ? hurt / 10 : hurt, form);
     } else {
+        // FIXME: a hit that changes the wear picture sets the first cherry-bomb head off for certain,
+        // once the cherry-bomb heads on a wall-nut exist.
         takeHit(hurt, form);
     }
+    // FIXME: every hit also gives the first cherry-bomb head a 4 percent chance to go off, once they exist.
     return bloodVolume;
 }
 
 int WallNut::beAttacked(float percent, const std::string& form) {
     highLight();
     takeHit(static_cast<int>(static_cast<float>(bloodVolumeMax) * percent), form);
+    // FIXME: a needle gives the first cherry-bomb head a 50 percent chance to go off, once they exist.
     return bloodVolume;
 }
 
