@@ -265,4 +265,21 @@ TEST(PotatoOnAWallNut, DyingItExplodesAndCrushesTheBiterOfItsRow) {
     EXPECT_TRUE(s.nut->potato.empty());
 }
 
+TEST(PotatoOnATallNut, TakesItsFormOnTheWallNutKindWithoutAListAndStillExplodes) {
+    ZombieGame g;
+    g.setSun(1000);
+    g.run("card WallNut1\ncell 2 3\ncard PotatoHead\ncell 2 3\nwait 0.05");
+    game::Plant* tall = g.root(2, 3);
+    ASSERT_NE(tall, nullptr);
+    game::Head* potato = tall->socket(0)->head();
+    ASSERT_NE(potato, nullptr);
+    EXPECT_EQ(potato->gameObject().name(), "PotatoHead_WallNut") << "the tall nut's kind is the wall-nut's";
+    const int full = potato->bloodVolume;
+    EXPECT_EQ(tall->beAttacked(1000, "bow"), 8000);
+    EXPECT_EQ(potato->bloodVolume, full - 1000) << "the tall nut hands the hit on whole";
+    g.harness().frames(1);
+    EXPECT_NE(g.scene().find("PotatoMine(Clone)"), nullptr) << "it explodes all the same";
+    EXPECT_EQ(g.heads(2, 3)[0], "");
+}
+
 }  // namespace
