@@ -250,6 +250,16 @@ const std::vector<RequiredResource>& requiredResources() {
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
                                    "SnowArrow", "SnowArrow2"})
             t.push_back({AssetKind::Template, std::string("Prefabs/Bullets/") + bullet, {}});
+        // The wear pictures the nuts put on by name (the helmets on a wall-nut wear the armour's
+        // stages, listed below), the potato explosion, the helmets a chomper head on a wall-nut plants
+        // by name, and the potato family's sounds.
+        for (const char* picture :
+             {"Sprites/Plants/WallNut/Wallnut_Body", "Sprites/Plants/WallNut/Wallnut_Cracked1", "Sprites/Plants/WallNut/Wallnut_Cracked2",
+              "Sprites/Plants/TallNut/Tallnut_body", "Sprites/Plants/TallNut/Tallnut_cracked1", "Sprites/Plants/TallNut/Tallnut_cracked2"})
+            t.push_back({AssetKind::Sprite, picture, {}});
+        for (const char* path : {"Prefabs/Effects/PotatoMine", "Prefabs/Plants/Head/Cone/Cone_WallNut", "Prefabs/Plants/Head/Bucket/Bucket_WallNut"})
+            t.push_back({AssetKind::Template, path, {}});
+        for (const char* sound : {"Sounds/Plants/PotatoMine/arm", "Sounds/Plants/fire"}) t.push_back({AssetKind::Sound, sound, {}});
         // The armour's damage stages and hit sounds, and the chill's sound.
         for (const char* stage : {"ConeZombie/Zombie_cone2", "ConeZombie/Zombie_cone3", "BucketZombie/Zombie_bucket2",
                                   "BucketZombie/Zombie_bucket3", "DoorZombie/door2", "DoorZombie/door3",

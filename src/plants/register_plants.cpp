@@ -5,6 +5,7 @@
 #include "plants/pea_roots.h"
 #include "plants/pea_shooters.h"
 #include "plants/ph_pea_root.h"
+#include "plants/potato_mine.h"
 #include "plants/register.h"
 #include "plants/sensor_blasts.h"
 #include "plants/sensor_counters.h"
@@ -20,6 +21,13 @@ void registerPlants(engine::Registry& r) {
     r.add<TwoPeaRoot, Plant>("TwoPeaRoot");
     r.add<ThreePeaRoot, Plant>("ThreePeaRoot");
     r.add<WallNut, Plant>("WallNut");
+    r.add<WallNut1, Plant>("WallNut1");
+    r.add<PotatoMine, Plant>("PotatoMine");
+    r.add<WallNut_Cone, Head>("WallNut_Cone");
+    r.add<WallNut_Bucket, Head>("WallNut_Bucket");
+    r.add<PotatoHead, Head>("PotatoHead");
+    r.add<PotatoHead_WallNut, Head>("PotatoHead_WallNut");
+    r.add<potatoMineDetection>("potatoMineDetection");
     r.add<PeaHead, Head>("PeaHead");
     r.add<SplitPeaHead, Head>("SplitPeaHead");
     r.add<PH_PeaRoot, Head>("PH_PeaRoot");

@@ -1,17 +1,53 @@
 #include "plants/wall_nut.h"
 
+#include <algorithm>
+
+#include "core/game_object.h"
 #include "core/registry.h"
 #include "lawn/head.h"
 #include "lawn/head_grid.h"
+#include "plants/potato_mine.h"
 #include "render/sprite.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kWhole = "Sprites/Plants/WallNut/Wallnut_Body";
-constexpr const char* kCracked1 = "Sprites/Plants/WallNut/Wallnut_Cracked1";
-constexpr const char* kCracked2 = "Sprites/Plants/WallNut/Wallnut_Cracked2";
+
+constexpr NutPictures kWallNut{"Sprites/Plants/WallNut/Wallnut_Body", "Sprites/Plants/WallNut/Wallnut_Cracked1",
+                               "Sprites/Plants/WallNut/Wallnut_Cracked2"};
+constexpr NutPictures kTallNut{"Sprites/Plants/TallNut/Tallnut_body", "Sprites/Plants/TallNut/Tallnut_cracked1",
+                               "Sprites/Plants/TallNut/Tallnut_cracked2"};
+
+void showPicture(const engine::Ref<engine::GameObject>& body, const char* picture) {
+    engine::GameObject* b = body.get();
+    if (auto* s = b ? b->getComponent<engine::Sprite>() : nullptr) s->setPicture(picture);
+}
+
+// The wear check after the hit points `bvInt` changed and stayed above 0: badly cracked at or below
+// one third, cracked from one third to two thirds. True when the picture changed.
+bool wearCheck(WallNut::cracked& state, float point1, float point2, int bvInt, const engine::Ref<engine::GameObject>& body,
+               const NutPictures& pictures) {
+    using cracked = WallNut::cracked;
+    const float bv = static_cast<float>(bvInt);
+    if (point2 >= bv && state != cracked::cra2) {
+        state = cracked::cra2;
+        showPicture(body, pictures.cracked2);
+        return true;
+    }
+    if (point2 <= bv && bv <= point1 && state != cracked::cra1) {
+        state = cracked::cra1;
+        showPicture(body, pictures.cracked1);
+        return true;
+    }
+    return false;
+}
+
+float twoThirds(int blood) { return static_cast<float>(2 * blood / 3); }
+float oneThird(int blood) { return static_cast<float>(blood / 3); }
+
 }  // namespace
+
+// ---- WallNut ----
 
 void WallNut::describe(engine::TypeBuilder<WallNut>& t) {
     t.field("body", &WallNut::body).field("helmetGrid", &WallNut::helmetGrid).method("recoverImage", &WallNut::recoverImage);
@@ -19,21 +55,31 @@ void WallNut::describe(engine::TypeBuilder<WallNut>& t) {
 
 void WallNut::start() {
     Plant::start();
-    crackedPoint1 = static_cast<float>(2 * bloodVolume / 3);
-    crackedPoint2 = static_cast<float>(bloodVolume / 3);
+    crackedPoint1 = twoThirds(bloodVolume);
+    crackedPoint2 = oneThird(bloodVolume);
 }
 
 int WallNut::beAttacked(int hurt, const std::string& form) {
     highLight();
     HeadGrid* helmet = helmetGrid.get();
-    if (helmet && helmet->havePlanted && helmet->head()) helmet->head()->beAttacked(hurt, form);
-    else takeHit(hurt, form);
+    if (helmet && helmet->havePlanted && helmet->head()) {
+        helmet->head()->beAttacked(hurt, form);
+    } else if (PotatoHead_WallNut* p = shieldingPotato()) {
+        // An arrow sticks in the potato rather than going through it.
+        p->beAttacked(form == "bow" ? hurt / 10 : hurt, form);
+    } else {
+        // FIXME: a hit that changes the wear picture sets the first cherry-bomb head off for certain,
+        // once the cherry-bomb heads on a wall-nut exist.
+        takeHit(hurt, form);
+    }
+    // FIXME: every hit also gives the first cherry-bomb head a 4 percent chance to go off, once they exist.
     return bloodVolume;
 }
 
 int WallNut::beAttacked(float percent, const std::string& form) {
     highLight();
     takeHit(static_cast<int>(static_cast<float>(bloodVolumeMax) * percent), form);
+    // FIXME: a needle gives the first cherry-bomb head a 50 percent chance to go off, once they exist.
     return bloodVolume;
 }
 
@@ -43,13 +89,15 @@ void WallNut::recover(int blood) {
     recoverImage();
 }
 
+// Healing shows the picture the healed hit points call for: a badly cracked nut healed past two
+// thirds is whole again at once, not cracked until the next heal.
 void WallNut::recoverImage() {
-    float bv = static_cast<float>(bloodVolume);
-    if (bloodState == cracked::cra1 && bv > crackedPoint1) {
-        showPicture(kWhole);
+    const float bv = static_cast<float>(bloodVolume);
+    if (bloodState != cracked::norm && bv > crackedPoint1) {
+        showPicture(body, kWallNut.whole);
         bloodState = cracked::norm;
     } else if (bloodState == cracked::cra2 && crackedPoint2 <= bv && bv <= crackedPoint1) {
-        showPicture(kCracked1);
+        showPicture(body, kWallNut.cracked1);
         bloodState = cracked::cra1;
     }
 }
@@ -75,23 +123,83 @@ std::string WallNut::beCut() {
 void WallNut::takeHit(int hurt, const std::string& form) {
     bloodVolume -= hurt;
     if (bloodVolume <= 0) die(form);
-    else wearCheck(bloodVolume);
+    else wearCheck(bloodState, crackedPoint1, crackedPoint2, bloodVolume, body, kWallNut);
 }
 
-void WallNut::wearCheck(int bvInt) {
-    float bv = static_cast<float>(bvInt);
-    if (crackedPoint2 >= bv && bloodState != cracked::cra2) {
-        bloodState = cracked::cra2;
-        showPicture(kCracked2);
-    } else if (crackedPoint2 <= bv && bv <= crackedPoint1 && bloodState != cracked::cra1) {
-        bloodState = cracked::cra1;
-        showPicture(kCracked1);
+PotatoHead_WallNut* WallNut::shieldingPotato() {
+    std::erase_if(potato, [](const engine::Ref<PotatoHead_WallNut>& p) { return !p.get(); });
+    return potato.empty() ? nullptr : potato.front().get();
+}
+
+// ---- WallNut1 ----
+
+void WallNut1::describe(engine::TypeBuilder<WallNut1>& t) {
+    t.field("headgrid", &WallNut1::headgrid).field("body", &WallNut1::body);
+}
+
+void WallNut1::start() {
+    Plant::start();
+    crackedPoint1 = twoThirds(bloodVolume);
+    crackedPoint2 = oneThird(bloodVolume);
+}
+
+int WallNut1::beAttacked(int hurt, const std::string& form) {
+    if (HeadGrid* s = filledHeadgrid()) {
+        s->head()->beAttacked(hurt, form);
+        return bloodVolume;
     }
+    highLight();
+    bloodVolume -= hurt;
+    if (bloodVolume <= 0) die(form);
+    else wearCheck(bloodState, crackedPoint1, crackedPoint2, bloodVolume, body, kTallNut);
+    return bloodVolume;
 }
 
-void WallNut::showPicture(const char* picture) {
-    engine::GameObject* b = body.get();
-    if (auto* s = b ? b->getComponent<engine::Sprite>() : nullptr) s->setPicture(picture);
+std::string WallNut1::beCut() {
+    if (HeadGrid* s = filledHeadgrid()) {
+        head = s->nowHead;
+        std::string name = head->name();
+        s->head()->die("");
+        return name;
+    }
+    std::string name = gameObject().name();
+    die("");
+    return name;
 }
+
+HeadGrid* WallNut1::filledHeadgrid() const {
+    engine::GameObject* g = headgrid.get();
+    HeadGrid* s = g ? g->getComponent<HeadGrid>() : nullptr;
+    return s && s->havePlanted && s->head() ? s : nullptr;
+}
+
+// ---- helmets ----
+
+void NutHelmet::start() {
+    Head::start();
+    crackedPoint1 = twoThirds(bloodVolume);
+    crackedPoint2 = oneThird(bloodVolume);
+}
+
+int NutHelmet::beAttacked(int hurt, const std::string& form) {
+    highLight();
+    bloodVolume -= hurt;
+    if (bloodVolume <= 0) {
+        die(form);
+        return bloodVolume;
+    }
+    const float bv = static_cast<float>(bloodVolume);
+    const char* picture = crackedPoint2 >= bv ? pictures_.cracked2 : bv <= crackedPoint1 ? pictures_.cracked1 : nullptr;
+    if (auto* s = picture ? getComponent<engine::Sprite>() : nullptr) s->setPicture(picture);
+    return bloodVolume;
+}
+
+WallNut_Cone::WallNut_Cone()
+    : NutHelmet({"Sprites/Zombies/ConeZombie/Zombie_cone1", "Sprites/Zombies/ConeZombie/Zombie_cone2",
+                 "Sprites/Zombies/ConeZombie/Zombie_cone3"}) {}
+
+WallNut_Bucket::WallNut_Bucket()
+    : NutHelmet({"Sprites/Zombies/BucketZombie/Zombie_bucket1", "Sprites/Zombies/BucketZombie/Zombie_bucket2",
+                 "Sprites/Zombies/BucketZombie/Zombie_bucket3"}) {}
 
 }  // namespace game

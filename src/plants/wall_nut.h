@@ -1,13 +1,27 @@
-// WallNut: the blocking root. Many hit points, three wear pictures on `body` (whole, cracked at two
-// thirds, badly cracked at one third, in whole-number division of the full hit points), and a helmet
-// socket whose head (a swallowed zombie's cone or bucket) takes the hits first. The heads in its
-// ordinary sockets never take hits through the nut. Healing climbs back one picture per heal.
-// FIXME: the cherry-bomb and potato heads that register with the nut (a hit may set a cherry head
-// off; a potato head takes the hits instead) come with those heads.
+// The wall-nut family: the blocking roots and the helmets a wall-nut can wear.
+//
+// WallNut: many hit points, three wear pictures on `body` (whole, cracked at two thirds, badly
+// cracked at one third, in whole-number division of the full hit points), a helmet socket whose
+// head (a swallowed zombie's cone or bucket) takes the hits first, and potato heads that register
+// with it and take its hits in its place (an arrow's "bow" hit at a tenth). The heads in its
+// ordinary sockets never take hits through the nut. Healing shows the picture the healed hit points
+// call for, however many steps that climbs.
+// FIXME: cherry-bomb heads on the nut (a 4 percent chance per hit, and a certain one when the wear
+// picture changes, to set the first of them off) come with the cherry-bomb family; until then no
+// hit sets anything off.
+//
+// WallNut1: the tall nut. One socket, `headgrid`; its head takes every hit in the nut's place and
+// the nut does not flash then. No helmet, potato or arrow handling; its own three pictures.
+//
+// WallNut_Cone, WallNut_Bucket: the helmets. They wear down through their own pictures at two
+// thirds and one third of their hit points; at 0 the helmet socket is free again and the nut takes
+// the hits.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "lawn/head.h"
 #include "lawn/plant.h"
 
 namespace engine {
@@ -17,6 +31,14 @@ template <class T> class TypeBuilder;
 namespace game {
 
 class HeadGrid;
+class PotatoHead_WallNut;
+
+// The three wear pictures of a nut, from whole to badly cracked.
+struct NutPictures {
+    const char* whole;
+    const char* cracked1;
+    const char* cracked2;
+};
 
 class WallNut : public Plant {
 public:
@@ -24,6 +46,7 @@ public:
 
     engine::Ref<engine::GameObject> body;  // the sprite that shows the wear
     engine::Ref<HeadGrid> helmetGrid;
+    std::vector<engine::Ref<PotatoHead_WallNut>> potato;  // potato heads in the order they take hits
 
     static void describe(engine::TypeBuilder<WallNut>& t);
 
@@ -39,13 +62,62 @@ public:
 private:
     // Loses `hurt`; dies of it, or shows the wear the hit points have reached.
     void takeHit(int hurt, const std::string& form);
-    void wearCheck(int bv);
-    void showPicture(const char* picture);
+    // The potato head that takes the nut's hits: the first registered one still there.
+    PotatoHead_WallNut* shieldingPotato();
 
     cracked bloodState = cracked::norm;
     float crackedPoint1 = 0;
     float crackedPoint2 = 0;
     engine::Ref<engine::GameObject> head;  // the head cut last
+};
+
+class WallNut1 : public Plant {
+public:
+    using cracked = WallNut::cracked;
+
+    engine::Ref<engine::GameObject> headgrid;  // its single socket
+    engine::Ref<engine::GameObject> body;
+
+    static void describe(engine::TypeBuilder<WallNut1>& t);
+
+    void start() override;
+    int beAttacked(int hurt, const std::string& form) override;
+    std::string beCut() override;
+
+    cracked wear() const { return bloodState; }
+
+private:
+    HeadGrid* filledHeadgrid() const;
+
+    cracked bloodState = cracked::norm;
+    float crackedPoint1 = 0;
+    float crackedPoint2 = 0;
+    engine::Ref<engine::GameObject> head;  // the head cut last
+};
+
+// A helmet on a wall-nut; the kinds differ only in their pictures.
+class NutHelmet : public Head {
+public:
+    void start() override;
+    int beAttacked(int hurt, const std::string& form) override;
+
+protected:
+    explicit NutHelmet(NutPictures pictures) : pictures_(pictures) {}
+
+private:
+    NutPictures pictures_;  // whole, worn at two thirds, worn at one third
+    float crackedPoint1 = 0;
+    float crackedPoint2 = 0;
+};
+
+class WallNut_Cone : public NutHelmet {
+public:
+    WallNut_Cone();
+};
+
+class WallNut_Bucket : public NutHelmet {
+public:
+    WallNut_Bucket();
 };
 
 }  // namespace game

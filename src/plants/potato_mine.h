@@ -1,0 +1,107 @@
+// The potato family: the mine root, its potato head, the potato head on a wall-nut and the potato
+// explosion.
+//
+// PotatoMine: a root buried under its `mud` mound. Its animation stands still until a head grown on
+// it starts it; its head (socket 0) takes every hit while it is there. It stays when its head goes,
+// showing the mound again, and can take a new head.
+//
+// PotatoHead: the mine's trigger. On a buried mine it waits `growingTime` seconds with its animation
+// still, then the mine's arming sound plays and both animations start; its grow clip's `ready`
+// enables its collider and `flash` arms head and mine ("haveGrouth"). On an armed mine nothing
+// waits. Armed, it crushes the first zombie of its row that touches it and sets "boomed" on head
+// and mine; its blast clip ends the head. On a root that is not a mine it grows and arms by itself
+// in the same way (its own "haveGrouth"), and crushes just as on a mine.
+//
+// PotatoHead_WallNut: registers with the wall-nut under it and takes the nut's hits; the head in
+// the socket "Head2" stands first whichever was planted first. It explodes when it dies.
+//
+// potatoMineDetection: the potato explosion ("Prefabs/Effects/PotatoMine"). For its first 0.2 s it
+// crushes the zombies (and hits held armour for 1800) of its own row that it touches; then it lies
+// inert for 0.8 s and removes itself.
+#pragma once
+
+#include <string>
+
+#include "core/component.h"
+#include "core/object.h"
+#include "lawn/head.h"
+#include "lawn/plant.h"
+#include "time/routine.h"
+
+namespace engine {
+class Animator;
+class BoxCollider;
+class Engine;
+template <class T> class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+class PotatoMine : public Plant {
+public:
+    engine::Ref<engine::GameObject> mud;  // the earth mound
+
+    static void describe(engine::TypeBuilder<PotatoMine>& t);
+
+    void start() override;
+    int beAttacked(int hurt, const std::string& form) override;
+    void playAudio();
+    void mudFade();
+    void showMud(bool shown);
+
+private:
+    engine::Ref<engine::GameObject> head;  // the head last found in socket 0
+};
+
+class PotatoHead : public Head {
+public:
+    static constexpr const char* kExplosion = "Prefabs/Effects/PotatoMine";
+
+    float growingTime = 15;
+
+    static void describe(engine::TypeBuilder<PotatoHead>& t);
+
+    void start() override;
+    void onTriggerEnter(engine::Collider& other) override;
+    void die(const std::string& reason) override;
+    void ready();
+    void flash();
+
+    // Grown and armed: the mine's "haveGrouth", or the head's own off a mine.
+    bool armed() const;
+
+protected:
+    engine::Ref<engine::Animator> myAnimator;
+
+private:
+    engine::Routine grow();
+    void setOnBoth(const char* parameter);
+
+    engine::Ref<engine::BoxCollider> myCollider;
+    engine::Ref<engine::GameObject> myRoot;
+    engine::Ref<engine::Animator> myRootAni;
+    engine::Ref<PotatoMine> Mine;
+};
+
+class PotatoHead_WallNut : public Head {
+public:
+    void start() override;
+    void die(const std::string& reason) override;
+};
+
+// Creates the potato explosion at `at`, unrotated, crushing in `row`; null without the template.
+engine::GameObject* potatoExplosion(engine::Engine& e, engine::Vec3 at, int row);
+
+class potatoMineDetection : public engine::Component {
+public:
+    int row = 0;  // set by the creator
+
+    static void describe(engine::TypeBuilder<potatoMineDetection>& t);
+
+    void start() override;
+    void onTriggerEnter(engine::Collider& other) override;
+    void collideClose();
+    void die();
+};
+
+}  // namespace game
