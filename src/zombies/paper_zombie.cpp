@@ -25,6 +25,7 @@ void PaperZombie::lostPaper() {
 void PaperZombie::annoy() {
     if (engine::AudioSource* s = audioSource.get()) s->play();
     speed *= kRage;
+    rageSpeed_ = cold ? speed / kColdFactor : speed;
     if (engine::Animator* a = myAnimator.get()) a->speed = speed;
 }
 

@@ -19,6 +19,13 @@ public:
     void beAttacked(int hurt) override;
     void lostPaper();
     void annoy();
+
+protected:
+    // The rage outlasts every status effect: an expiring chill or speed-up returns it to its angry pace.
+    float ownSpeed() const override { return rageSpeed_ > 0 ? rageSpeed_ : oriSpeed; }
+
+private:
+    float rageSpeed_ = 0;  // the unchilled pace annoy set; 0 while calm
 };
 
 }  // namespace game

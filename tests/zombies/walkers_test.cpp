@@ -247,6 +247,13 @@ TEST(PaperZombie, LosingThePaperEnragesIt) {
     g.run("wait 2");
     EXPECT_NEAR((x0 - z.gameObject().position().x) / 2, 0.2f * 1.6f, 0.01f);
     EXPECT_EQ(g.state(z), "walking");
+
+    // A chill slows the rage for a while; when it ends, the rage is still there.
+    z.beCold();
+    EXPECT_FLOAT_EQ(z.myAnimator->speed, 0.8f) << "half the angry pace";
+    g.run("wait 10.5");
+    EXPECT_FALSE(z.cold);
+    EXPECT_FLOAT_EQ(z.myAnimator->speed, 1.6f);
 }
 
 }  // namespace
