@@ -233,6 +233,7 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Template, "Prefabs/UI/level", {}},
             {AssetKind::Template, "Prefabs/Effects/Recover", {}},
             {AssetKind::Template, "Prefabs/Effects/BombCloud", {}},
+            {AssetKind::Template, "Prefabs/Effects/BombCloudLittle", {}},
             {AssetKind::Template, "Prefabs/Effects/SunLight", {}},
             {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
             {AssetKind::Template, "Prefabs/Sun/FlowerSun", {}},
@@ -247,7 +248,8 @@ const std::vector<RequiredResource>& requiredResources() {
         };
         // The projectiles the shooters load by path.
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
-                                   "SnowArrow", "SnowArrow2"})
+                                   "SnowArrow", "SnowArrow2", "Puff", "ToxicPuff", "FumeShroomBullet1",
+                                   "FumeShroomBullet2", "FumeShroomBullet3", "FumeShroomBullet4", "Cherry", "ChomperBullet"})
             t.push_back({AssetKind::Template, std::string("Prefabs/Bullets/") + bullet, {}});
         // The captions' pictures and sounds, named by the caption player.
         for (const char* caption : {"StartReady", "StartSet", "StartPlant", "HugeWave", "FinalWave"}) {
