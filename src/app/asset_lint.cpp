@@ -234,6 +234,7 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Template, "Prefabs/UI/level", {}},
             {AssetKind::Template, "Prefabs/Effects/Recover", {}},
             {AssetKind::Template, "Prefabs/Effects/BombCloud", {}},
+            {AssetKind::Template, "Prefabs/Effects/BombCloudLittle", {}},
             {AssetKind::Template, "Prefabs/Effects/SunLight", {}},
             {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
             {AssetKind::Template, "Prefabs/Sun/FlowerSun", {}},
@@ -248,7 +249,8 @@ const std::vector<RequiredResource>& requiredResources() {
         };
         // The projectiles the shooters load by path.
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
-                                   "SnowArrow", "SnowArrow2"})
+                                   "SnowArrow", "SnowArrow2", "Puff", "ToxicPuff", "FumeShroomBullet1",
+                                   "FumeShroomBullet2", "FumeShroomBullet3", "FumeShroomBullet4", "Cherry", "ChomperBullet"})
             t.push_back({AssetKind::Template, std::string("Prefabs/Bullets/") + bullet, {}});
         // The wear pictures the nuts put on by name (the helmets on a wall-nut wear the armour's
         // stages, listed below), the potato explosion, the helmets a chomper head on a wall-nut plants

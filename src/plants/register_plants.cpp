@@ -5,6 +5,7 @@
 #include "plants/pea_roots.h"
 #include "plants/pea_shooters.h"
 #include "plants/ph_pea_root.h"
+#include "plants/poison_wood.h"
 #include "plants/potato_mine.h"
 #include "plants/register.h"
 #include "plants/sensor_blasts.h"
@@ -43,6 +44,7 @@ void registerPlants(engine::Registry& r) {
     r.add<PotatoDetection>("PotatoDetection");
     r.add<CherryDetection>("CherryDetection");
     r.add<SunDetection>("SunDetection");
+    r.add<Toxic>("Toxic");
 }
 
 }  // namespace game

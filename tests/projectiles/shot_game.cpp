@@ -12,7 +12,21 @@
 
 namespace shottest {
 
-ShotGame::ShotGame() { g.engine().registry().add<ColdCountingZombie, game::Zombie>("ColdCountingZombie"); }
+void StandInCone::describe(engine::TypeBuilder<StandInCone>& t) {
+    t.field("bloodVolume", &StandInCone::bloodVolume).method("beAttacked", &StandInCone::beAttacked).method("drop", &StandInCone::drop);
+}
+
+void StandInCone::beAttacked(int hurt) {
+    bloodVolume -= hurt;
+    if (bloodVolume <= 0) drop();
+}
+
+void StandInCone::drop() { gameObject().scene().destroy(&gameObject()); }
+
+ShotGame::ShotGame() {
+    g.engine().registry().add<ColdCountingZombie, game::Zombie>("ColdCountingZombie");
+    g.engine().registry().add<StandInCone>("StandInCone");
+}
 
 float ShotGame::groundOf(int row) const { return game::GameManagement::levelData.zombieInitPosY.at(static_cast<size_t>(row)); }
 

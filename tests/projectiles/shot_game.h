@@ -1,7 +1,7 @@
 // ShotGame: the zombie test game (level 3 in the fight, no schedule) with shots and standing
 // zombies put where a test wants them. The standing zombies come from tests/fixtures/projectiles:
-// they have no walk clip and count the chills they get (ColdCountingZombie); "ShieldZombie" holds
-// a Shield2 0.35 in front of it.
+// they have no walk clip and count the chills and poisonings they get (ColdCountingZombie);
+// "ShieldZombie" holds a Shield2 0.35 in front of it; "ConeZombie" wears a stand-in cone.
 #pragma once
 
 #include <string>
@@ -15,11 +15,23 @@
 
 namespace shottest {
 
-// The zombie's chill, counted instead of applied.
+// The zombie's chill and poison, counted instead of applied.
 class ColdCountingZombie : public game::Zombie {
 public:
     int colds = 0;
+    int poisonings = 0;
     void beCold() override { ++colds; }
+    void poisoning() override { ++poisonings; }
+};
+
+// Worn armour standing in for a cone: it soaks hits (what reaches 0 takes it off, with no overflow)
+// and comes off when `drop` is called by name, as the real kinds do.
+class StandInCone : public engine::Component {
+public:
+    int bloodVolume = 70;
+    static void describe(engine::TypeBuilder<StandInCone>& t);
+    void beAttacked(int hurt);
+    void drop();
 };
 
 class ShotGame {
@@ -30,7 +42,7 @@ public:
     engine::Engine& engine() { return g.engine(); }
     void seconds(double s) { g.engine().runSeconds(s); }
 
-    // A standing zombie of a fixture template ("StillZombie", "ShieldZombie") with its feet at x in
+    // A standing zombie of a fixture template ("StillZombie", "ShieldZombie", "ConeZombie") with its feet at x in
     // `row`, counted by the wave controller like a spawned one; its first frame has run.
     ColdCountingZombie& zombie(int row, float x, const std::string& fixture = "StillZombie");
     game::Shield2& shieldOf(game::Zombie& z);

@@ -1,0 +1,135 @@
+#include "projectiles/spores.h"
+
+#include "anim/animator.h"
+#include "core/registry.h"
+#include "physics/collider.h"
+#include "zombies/shield2.h"
+#include "zombies/zombie.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPuffGone = 0.1f;        // a plain puff vanishes this soon after its burst
+constexpr float kExplosionGone = 0.34f;  // a poison burst plays this long
+
+// The spores' life span: the burst when it runs out (stopped with the spore's object).
+engine::Routine burstAfter(StraightBullet& spore, float seconds) {
+    co_await engine::wait(seconds);
+    spore.boom();
+}
+
+void setExplosion(engine::Component& c) {
+    if (auto* a = c.getComponent<engine::Animator>()) a->setBool("explosion", true);
+}
+
+}  // namespace
+
+int poisonedHurt(int hurt) {
+    const int triple = 3 * hurt;
+    if (triple % 2 == 0) return triple / 2;
+    // An exact half: of the two neighbours, the even one.
+    const int below = (triple - 1) / 2;
+    return below % 2 == 0 ? below : below + 1;
+}
+
+// ---- PuffBullet ----
+
+void PuffBullet::describe(engine::TypeBuilder<PuffBullet>& t) {
+    t.field("disappearTime", &PuffBullet::disappearTime).field("poison", &PuffBullet::poison).field("toxic", &PuffBullet::toxic);
+}
+
+void PuffBullet::initialize(int r, float speedx, float speedy, float disappeartime) {
+    row = r;
+    speedY = speedy;
+    speedX = speedx;
+    disappearTime = disappeartime;
+}
+
+void PuffBullet::start() { startRoutine(burstAfter(*this, disappearTime)); }
+
+// No burst picture and the shadow stays: a plain puff just vanishes; a poisoned one bursts into its cloud.
+void PuffBullet::boom() {
+    boomState = true;
+    if (poison) {
+        setExplosion(*this);
+        playOwnSound();
+        if (engine::GameObject* cloud = toxic.get()) cloud->setActive(true);
+        invoke("disappear", kExplosionGone);
+    } else {
+        invoke("disappear", kPuffGone);
+    }
+}
+
+void PuffBullet::attack(Zombie& target) {
+    if (!poison) target.playAudioOfBeingAttacked();
+    target.beAttacked(hurt);
+}
+
+void PuffBullet::attackShield2(Shield2& target) {
+    if (!poison) target.playAudioOfBeingAttacked();
+    target.beAttacked(hurt);
+}
+
+// ---- ToxicPuffBullet ----
+
+void ToxicPuffBullet::initialize(int r, float speedx, float speedy, float disappeartime) {
+    row = r;
+    speedY = speedy;
+    speedX = speedx;
+    disappearTime = disappeartime;
+}
+
+void ToxicPuffBullet::start() { startRoutine(burstAfter(*this, disappearTime)); }
+
+// It stays armed while it explodes: every contact in those 0.34 s hits, and the first removal due ends it.
+void ToxicPuffBullet::boom() {
+    setExplosion(*this);
+    speedX = 0;
+    speedY = 0;
+    invoke("disappear", kExplosionGone);
+}
+
+void ToxicPuffBullet::attack(Zombie& target) {
+    target.poisoning();
+    target.playAudioOfBeingAttacked();
+    target.beAttacked(hurt);
+}
+
+// ---- FumeBullet ----
+
+void FumeBullet::describe(engine::TypeBuilder<FumeBullet>& t) {
+    t.field("disappearTime", &FumeBullet::disappearTime).field("poison", &FumeBullet::poison);
+}
+
+void FumeBullet::initialize(int r, float speedx, float speedy, float disappeartime) {
+    row = r;
+    speedY = speedy;
+    speedX = speedx;
+    disappearTime = disappeartime;
+}
+
+void FumeBullet::start() { startRoutine(burstAfter(*this, disappearTime)); }
+
+void FumeBullet::onTriggerEnter(engine::Collider& other) {
+    if (boomState || zombiesBullet || hurt == 0) return;
+    engine::GameObject& o = other.gameObject();
+    if (o.compareTag("Zombie")) {
+        if (auto* z = o.getComponent<Zombie>()) attack(*z);
+    } else if (o.compareTag("ZombieShield2")) {
+        if (auto* armour = o.getComponent<Shield2>()) attackShield2(*armour);
+    }
+}
+
+void FumeBullet::attack(Zombie& target) {
+    target.playAudioOfBeingAttacked();
+    if (poison) target.poisoning();
+    target.beAttacked(hitValue());
+}
+
+void FumeBullet::attackShield2(Shield2& target) {
+    target.playAudioOfBeingAttacked();
+    target.beAttacked(hitValue());
+}
+
+}  // namespace game
