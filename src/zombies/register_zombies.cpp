@@ -1,10 +1,24 @@
 #include "core/registry.h"
+#include "zombies/boomdie.h"
+#include "zombies/flash_effect.h"
+#include "zombies/ice_block_zombie.h"
+#include "zombies/imp.h"
+#include "zombies/pole_zombie.h"
 #include "zombies/register.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
 namespace game {
 
-void registerZombies(engine::Registry& r) { r.add<Zombie>("Zombie"); r.add<Shield2>("Shield2"); }
+void registerZombies(engine::Registry& r) {
+    r.add<Zombie>("Zombie");
+    r.add<Shield2>("Shield2");
+    r.add<PoleZombie, Zombie>("PoleZombie");
+    r.add<poleDet>("poleDet");
+    r.add<IceBlockZombie, Zombie>("IceBlockZombie");
+    r.add<Imp, Zombie>("Imp");
+    r.add<Boomdie>("Boomdie");
+    r.add<FlashEffect>("FlashEffect");
+}
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/asset_path.h"
 #include "core/component.h"
 #include "lawn/highlight.h"
 #include "time/routine.h"
@@ -63,7 +64,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Drops;  // 0: the falling head, 1: the falling arm
     engine::Ref<engine::GameObject> head;
     engine::Ref<engine::GameObject> arm;
-    engine::Ref<engine::Sprite> armPic;
+    engine::SpritePath armPic;  // the upper arm's own picture, kept by kinds that swap in a torn one
     SpriteList spriteRenderers;  // the parts that flash and take tints; filled by setPosRow
     engine::Ref<ZombieManagement> ZManage;  // the wave controller on "Zombie Management", found on the first frame
     bool CanbeReplace = false;

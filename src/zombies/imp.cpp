@@ -1,0 +1,83 @@
+#include "zombies/imp.h"
+
+#include "anim/animator.h"
+#include "core/registry.h"
+#include "core/scene.h"
+#include "lawn/plant.h"
+#include "level_play/game_management.h"
+#include "physics/collider.h"
+#include "render/sprite.h"
+
+namespace game {
+
+namespace {
+constexpr float kYawDelay = 1.5f;
+constexpr const char* kHighlightMaterial = "Brightness (Instance)";
+}  // namespace
+
+void Imp::describe(engine::TypeBuilder<Imp>& t) {
+    t.field("BombCloudLittle", &Imp::BombCloudLittle).method("impYaw", &Imp::impYaw).method("playBoom", &Imp::playBoom);
+}
+
+void Imp::start() {
+    Zombie::start();
+    invoke("impYaw", kYawDelay);
+}
+
+void Imp::impYaw() { playOnce("Sounds/Zombies/Imp"); }
+
+// No reach test and no bite: whatever of its row it touches is gone.
+void Imp::onTriggerEnter(engine::Collider& other) {
+    engine::GameObject& o = other.gameObject();
+    if (o.compareTag("Plant")) {
+        if (!alive) return;
+        Plant* p = o.getComponent<Plant>();
+        if (p && p->row == pos_row) p->die("");
+        return;
+    }
+    if (o.compareTag("GameOverLine")) Zombie::onTriggerEnter(other);
+}
+
+void Imp::onTriggerExit(engine::Collider&) {}
+
+// Armour plays no part: the imp wears none.
+void Imp::beAttacked(int hurt) {
+    if (!alive) return;
+    bloodVolume -= hurt;
+    highLight();
+    if (bloodVolume <= 0) die();
+}
+
+void Imp::die() {
+    if (!markDead()) return;
+    if (sunPause) {
+        dropFlowerSun();
+        normalState();
+    }
+    disableCollider();
+    if (engine::Animator* a = myAnimator.get()) a->setBool("Die", true);
+}
+
+// Crushed, it goes the way of any other death (its clip, one count, one sun), not at once.
+void Imp::beSquashed() {
+    if (!alive) return;
+    bloodVolume -= kCrushDamage;
+    if (bloodVolume <= 0) die();
+}
+
+void Imp::BeBoomed() { Zombie::BeBoomed(); }
+
+void Imp::SunPause(float) {
+    sunPause = true;
+    engine::GameObject* h = head.get();
+    if (!h) return;
+    for (engine::Sprite* s : h->getComponentsInChildren<engine::Sprite>(true))
+        if (s->material.name == kHighlightMaterial) s->color = {1, 1, 0, 1};
+}
+
+void Imp::playBoom() {
+    playOnce("Sounds/Zombies/CarBoom");
+    if (engine::GameObject* cloud = BombCloudLittle.get()) cloud->setActive(true);
+}
+
+}  // namespace game
