@@ -16,6 +16,7 @@
 #include "level_play/level_record.h"
 #include "menu/level_manager.h"
 #include "waves/time_node.h"
+#include "zombies/pole_zombie.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "resources/sprite_meta.h"
@@ -245,6 +246,11 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Sound, "Sounds/UI/graveButtonClick", {}},
             {AssetKind::Sound, "Sounds/UI/tap", {}},
         };
+        // What the pole vaulter, the ice block and the imp load by name; the imp is also spawned by name.
+        for (const char* sound : {"Sounds/Zombies/pole", "Sounds/Zombies/Imp", "Sounds/Zombies/CarBoom"})
+            t.push_back({AssetKind::Sound, sound, {}});
+        t.push_back({AssetKind::Sprite, game::PoleZombie::kTornUpperArm, {}});
+        t.push_back({AssetKind::Template, "Prefabs/Zombies/Imp", {}});
         // The projectiles the shooters load by path.
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
                                    "SnowArrow", "SnowArrow2"})

@@ -1,5 +1,7 @@
 #include "zombies/ice_block_zombie.h"
 
+#include <vector>
+
 #include "core/registry.h"
 #include "render/sprite_library.h"
 #include "zombies/flash_effect.h"
@@ -44,6 +46,15 @@ void IceBlockZombie::beBurned() {
 void IceBlockZombie::hideHead() {
     for (engine::GameObject* part : {hat.get(), jaw.get()})
         if (part) part->setActive(false);
+}
+
+void IceBlockZombie::setPosRow(int pos) {
+    std::vector<engine::GameObject*> hidden;
+    for (engine::GameObject* part : {outerarm_upper.get(), outerarm_lower.get(), outerarm_hand.get(), jaw.get()})
+        if (part && !part->activeSelf()) hidden.push_back(part);
+    for (engine::GameObject* part : hidden) part->setActive(true);
+    Zombie::setPosRow(pos);
+    for (engine::GameObject* part : hidden) part->setActive(false);
 }
 
 void IceBlockZombie::iceDamage1() {

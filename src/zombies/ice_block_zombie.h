@@ -32,6 +32,9 @@ public:
     void beAttacked(int hurt) override;
     void beBurned() override;
     void hideHead() override;
+    // The arms and jaw wait hidden in the ice; they take the row's draw layer and join the flashing
+    // parts with the rest, so they draw in place and flash once the ice is off.
+    void setPosRow(int pos) override;
 
     void iceDamage1();
     void iceDamage2();
