@@ -16,7 +16,7 @@
 #include "level_play/level_record.h"
 #include "menu/level_manager.h"
 #include "waves/time_node.h"
-#include "zombies/pole_zombie.h"
+#include "zombies/normal_zombie.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "resources/sprite_meta.h"
@@ -249,7 +249,6 @@ const std::vector<RequiredResource>& requiredResources() {
         // What the pole vaulter, the ice block and the imp load by name; the imp is also spawned by name.
         for (const char* sound : {"Sounds/Zombies/pole", "Sounds/Zombies/Imp", "Sounds/Zombies/CarBoom"})
             t.push_back({AssetKind::Sound, sound, {}});
-        t.push_back({AssetKind::Sprite, game::PoleZombie::kTornUpperArm, {}});
         t.push_back({AssetKind::Template, "Prefabs/Zombies/Imp", {}});
         // The projectiles the shooters load by path.
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
@@ -260,6 +259,8 @@ const std::vector<RequiredResource>& requiredResources() {
             t.push_back({AssetKind::Sprite, std::string("Sprites/UI/Caption/") + caption, {}});
             t.push_back({AssetKind::Sound, std::string("Sounds/UI/Caption/") + caption, {}});
         }
+        // What the walking zombies load by name: the torn sleeve.
+        t.push_back({AssetKind::Sprite, game::NormalZombie::kTornUpperArm, {}});
         // Each level's record, with the layout, background, music and wave schedule it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),

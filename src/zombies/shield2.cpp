@@ -5,6 +5,7 @@
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
+#include "physics/collider.h"
 #include "render/sprite.h"
 #include "zombies/zombie.h"
 
@@ -55,14 +56,40 @@ void Shield2::playAudioOfBeingAttacked() {
 }
 
 void Shield2::drop() {
-    // `alive` stays set, so every hit below 0 lands here again until the removal is carried out at
-    // the end of the frame; only the first one counts.
-    if (gameObject().destroyRequested()) return;
-    if (sunPause) {
-        engine::GameObject* parent = gameObject().scene().find("Sun Management");
-        engine().instantiate("Prefabs/Sun/FlowerSun", gameObject().position(), {}, parent);
-    }
+    if (!loseOnce()) return;
+    if (sunPause) dropFlowerSun();
     gameObject().scene().destroy(&gameObject());
+}
+
+bool Shield2::loseOnce() {
+    if (!alive) return false;
+    alive = false;
+    return true;
+}
+
+Zombie* Shield2::zombie() const {
+    engine::GameObject* o = myZombie.get();
+    return o ? o->getComponent<Zombie>() : nullptr;
+}
+
+engine::Animator* Shield2::zombieAnimator() const {
+    engine::GameObject* o = myZombie.get();
+    return o ? o->getComponent<engine::Animator>() : nullptr;
+}
+
+engine::Sprite* Shield2::ownSprite() const {
+    if (auto* s = getComponent<engine::Sprite>()) return s;
+    auto all = gameObject().getComponentsInChildren<engine::Sprite>(true);
+    return all.empty() ? nullptr : all.front();
+}
+
+void Shield2::disableOwnCollider() {
+    if (auto* c = getComponent<engine::Collider>()) c->setEnabled(false);
+}
+
+void Shield2::dropFlowerSun() {
+    engine::GameObject* parent = gameObject().scene().find("Sun Management");
+    engine().instantiate("Prefabs/Sun/FlowerSun", gameObject().position(), {}, parent);
 }
 
 void Shield2::highLight() { flashSprites(spriteRenderers); }

@@ -5,8 +5,9 @@
 // row its zombie walks (copied on the first frame, for the sensors), the sun mark and, at 0 hit
 // points, the loss of the armour: a flower sun when sun-marked, then the armour's object is removed.
 // Kinds override beAttacked and drop to show damage stages or to stay attached when lost.
-// Guarantees: a lost piece of armour drops at most one flower sun, however many hits arrive in the
-// frame it is lost in.
+// Guarantees: a piece of armour is lost once: `alive` clears at the loss, and every later drop()
+// (a later hit, a chomper's bite, the same frame's second blow) does nothing, so it drops at most
+// one flower sun and a door or paper that stays attached is not lost over and over.
 #pragma once
 
 #include <string>
@@ -17,10 +18,13 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class Sprite;
 template <class T> class TypeBuilder;
 }  // namespace engine
 
 namespace game {
+
+class Zombie;
 
 class Shield2 : public engine::Component {
 public:
@@ -32,7 +36,7 @@ public:
     int audioIndex = 1;                           // the hit sound that plays next
     int bloodVolume = 0;
     int bloodVolumeMax = 0;                       // carried; nothing reads it
-    bool alive = true;                            // never cleared
+    bool alive = true;                            // cleared once the armour is lost
     bool sunPause = false;                        // the sun mark
     SpriteList spriteRenderers;                   // the parts that flash, gathered on the first frame
 
@@ -47,6 +51,17 @@ public:
 
     void highLight();
     void SunPause();
+
+protected:
+    // Marks the armour lost; false when it was lost already.
+    bool loseOnce();
+    // The zombie's component and animator, while the zombie is there.
+    Zombie* zombie() const;
+    engine::Animator* zombieAnimator() const;
+    // The armour's own picture and box: on its object, else the first under it.
+    engine::Sprite* ownSprite() const;
+    void disableOwnCollider();
+    void dropFlowerSun();
 };
 
 }  // namespace game

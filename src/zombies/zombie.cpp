@@ -14,6 +14,7 @@
 #include "render/particle_system.h"
 #include "render/sprite.h"
 #include "waves/zombie_management.h"
+#include "zombies/shield1.h"
 
 namespace game {
 
@@ -209,9 +210,8 @@ void Zombie::PlayEatAudio() { playOnce("Sounds/Zombies/chomp" + std::to_string(e
 
 void Zombie::beAttacked(int hurt) {
     if (!alive) return;
-    if (engine::Component* armour = wornArmour()) {
-        // Worn armour takes the blow and passes on what it cannot hold.
-        armour->call("beAttacked", engine::MethodArg(hurt));
+    if (Shield1* armour = wornArmour()) {
+        armour->beAttacked(hurt);  // it passes on what it cannot hold
     } else {
         bloodVolume -= hurt;
     }
@@ -345,12 +345,10 @@ void Zombie::playOnce(const std::string& clip) {
     if (engine::AudioSource* s = audioSource.get()) s->playOneShot(engine::SoundPath(clip));
 }
 
-engine::Component* Zombie::wornArmour() const {
+Shield1* Zombie::wornArmour() const {
     engine::GameObject* o = shield1.get();
     if (!o || o->destroyRequested()) return nullptr;
-    for (auto& c : o->components())
-        if (c->hasMethod("beAttacked")) return c.get();
-    return nullptr;
+    return o->getComponent<Shield1>();
 }
 
 void Zombie::disableCollider() {

@@ -32,6 +32,7 @@ template <class T> class TypeBuilder;
 namespace game {
 
 class Plant;
+class Shield1;
 class ZombieManagement;
 
 enum class ZombieSize { Normal = 0, Small = 1, Big = 2, Car = 3 };
@@ -116,8 +117,8 @@ protected:
     void dropFlowerSun();
     void playOnce(const std::string& clip);
     void disableCollider();
-    // The component of `shield1` that takes hits, while the armour is there.
-    engine::Component* wornArmour() const;
+    // The worn armour on `shield1`, while it is there and not breaking.
+    Shield1* wornArmour() const;
 
 private:
     void moveToBand(int band);

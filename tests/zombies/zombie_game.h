@@ -31,7 +31,7 @@ private:
     int spawned_ = 0;
 };
 
-// The "_HighLight" of a zombie part ("Figure/Body" ...).
+// The "_HighLight" of a zombie part ("Zombie_body" ...).
 float highlightOf(game::Zombie& z, const std::string& part);
 int orderOf(game::Zombie& z, const std::string& part);
 

@@ -148,10 +148,10 @@ TEST(ZombieDamage, HitsFlashAndAHitExactlyToZeroKillsOnce) {
     z.beAttacked(170);
     g.engine().runFrames(2);
     EXPECT_EQ(z.bloodVolume, 100);
-    EXPECT_GT(highlightOf(z, "Figure/Body"), 1.0f) << "the hit flash";
+    EXPECT_GT(highlightOf(z, "Zombie_body"), 1.0f) << "the hit flash";
     EXPECT_FLOAT_EQ(highlightOf(z, "Shadow"), 1.0f) << "the shadow never flashes";
     g.run("wait 0.2");
-    EXPECT_FLOAT_EQ(highlightOf(z, "Figure/Body"), 1.0f);
+    EXPECT_FLOAT_EQ(highlightOf(z, "Zombie_body"), 1.0f);
     EXPECT_TRUE(z.alive);
 
     g.clearSounds();
@@ -195,7 +195,7 @@ TEST(ZombieDamage, WornArmourTakesTheHitsWhileItIsThere) {
     g.engine().runFrames(2);
     EXPECT_EQ(armour->taken, 50);
     EXPECT_EQ(z.bloodVolume, 270);
-    EXPECT_GT(highlightOf(z, "Figure/Body"), 1.0f) << "the zombie flashes all the same";
+    EXPECT_GT(highlightOf(z, "Zombie_body"), 1.0f) << "the zombie flashes all the same";
 
     g.scene().destroy(&cone);
     g.engine().runFrames(1);
@@ -251,7 +251,7 @@ TEST(ZombieDeaths, CrushingAndBlastsTake1800AndKillOnlyAtZero) {
         g.engine().runFrames(2);
         EXPECT_EQ(z.bloodVolume, 200);
         EXPECT_TRUE(z.alive);
-        EXPECT_FLOAT_EQ(highlightOf(z, "Figure/Body"), 1.0f) << "no flash";
+        EXPECT_FLOAT_EQ(highlightOf(z, "Zombie_body"), 1.0f) << "no flash";
         EXPECT_EQ(g.deaths(), 0);
 
         engine::Ref<engine::GameObject> body(z.gameObject());
@@ -319,11 +319,11 @@ TEST(ZombieDrawOrder, EachZombieDrawsInItsRowAboveTheOnesBefore) {
     ZombieGame g;
     game::Zombie& a = g.spawn(2);
     game::Zombie& b = g.spawn(4);
-    for (const char* part : {"Shadow", "Figure/Body", "Figure/Body/Head"}) {
+    for (const char* part : {"Shadow", "Zombie_body", "Zombie_body/Head"}) {
         SCOPED_TRACE(part);
         EXPECT_EQ(orderOf(b, part) - orderOf(a, part), 20);
     }
-    EXPECT_EQ(a.gameObject().find("Figure/Body")->getComponent<engine::Sprite>()->sortingLayer, "Zombie-2");
+    EXPECT_EQ(a.gameObject().find("Zombie_body")->getComponent<engine::Sprite>()->sortingLayer, "Zombie-2");
     EXPECT_EQ(b.gameObject().find("HeadDrop/Pic")->getComponent<engine::Sprite>()->sortingLayer, "Zombie-4");
     EXPECT_FALSE(a.spriteRenderers.empty());
     for (auto& s : a.spriteRenderers) EXPECT_NE(s->gameObject().name(), "Shadow");
@@ -349,7 +349,7 @@ TEST(ZombieDrawOrder, OrdersStayInRangeAfterManyZombiesAndTheLivingKeepTheirOrde
             EXPECT_GE(s->sortingOrder, 0);
             EXPECT_LT(s->sortingOrder, 32767) << "within the renderer's 16-bit range";
         }
-        const int body = orderOf(*ref, "Figure/Body");
+        const int body = orderOf(*ref, "Zombie_body");
         EXPECT_GT(body, last) << "living zombies keep their order";
         last = body;
     }
