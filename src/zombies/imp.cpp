@@ -7,6 +7,7 @@
 #include "level_play/game_management.h"
 #include "physics/collider.h"
 #include "render/sprite.h"
+#include "zombies/shield1.h"
 
 namespace game {
 
@@ -67,12 +68,13 @@ void Imp::beSquashed() {
 
 void Imp::BeBoomed() { Zombie::BeBoomed(); }
 
+// The sun mark and its yellow head, as any zombie gets them, but the imp keeps going.
 void Imp::SunPause(float) {
     sunPause = true;
     engine::GameObject* h = head.get();
     if (!h) return;
     for (engine::Sprite* s : h->getComponentsInChildren<engine::Sprite>(true))
-        if (s->material.name == kHighlightMaterial) s->color = {1, 1, 0, 1};
+        if (s->material.name == kHighlightMaterial && !s->gameObject().getComponent<Shield1>()) s->color = {1, 1, 0, 1};
 }
 
 void Imp::playBoom() {
