@@ -58,19 +58,19 @@ void IceBlockZombie::setPosRow(int pos) {
 }
 
 void IceBlockZombie::iceDamage1() {
-    setLabel(hat.get(), "Head", "IceIncomplete1");
+    setLabel(hat.get(), kHatCategory, kHatLabels[0]);
     iceState = State::IceIncomplete1;
     flashGlints();
 }
 
 void IceBlockZombie::iceDamage2() {
-    setLabel(hat.get(), "Head", "IceIncomplete2");
+    setLabel(hat.get(), kHatCategory, kHatLabels[1]);
     iceState = State::IceIncomplete2;
     flashGlints();
 }
 
 void IceBlockZombie::fallIce() {
-    setLabel(hat.get(), "Head", "NoIce");
+    setLabel(hat.get(), kHatCategory, kHatLabels[2]);
     for (engine::GameObject* part : {outerarm_upper.get(), outerarm_lower.get(), outerarm_hand.get(), jaw.get()})
         if (part) part->setActive(true);
     iceState = State::NoIce;
@@ -80,7 +80,7 @@ void IceBlockZombie::fallIce() {
 void IceBlockZombie::fallArm() {
     for (engine::GameObject* part : {outerarm_hand.get(), outerarm_lower.get()})
         if (part) part->setActive(false);
-    setLabel(outerarm_upper.get(), "Arm", "Incomplete");
+    setLabel(outerarm_upper.get(), kArmCategory, kTornArmLabel);
     iceState = State::NoArm;
 }
 

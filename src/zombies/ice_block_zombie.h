@@ -20,6 +20,12 @@ public:
     static constexpr int kIceGone = 200;
     static constexpr int kArmLoss = 100;
 
+    // The looks the stages switch to: category, then label, on `hat` and on `outerarm_upper`.
+    static constexpr const char* kHatCategory = "Head";
+    static constexpr const char* kHatLabels[] = {"IceIncomplete1", "IceIncomplete2", "NoIce"};
+    static constexpr const char* kArmCategory = "Arm";
+    static constexpr const char* kTornArmLabel = "Incomplete";
+
     IceBlockZombieState iceState = IceBlockZombieState::IceCompete;
     engine::Ref<engine::GameObject> outerarm_upper;
     engine::Ref<engine::GameObject> outerarm_lower;

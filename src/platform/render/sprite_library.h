@@ -50,6 +50,8 @@ public:
     // Shows the picture of `category`/`newLabel` on this object's Sprite; false (logged, nothing
     // changed) when no library up the hierarchy has it or the object has no Sprite.
     bool setCategoryAndLabel(const std::string& newCategory, const std::string& newLabel);
+    // Whether a library up the hierarchy holds `c`/`l` (nothing is logged or changed).
+    bool canShow(std::string_view c, std::string_view l) const { return lookUp(c, l) != nullptr; }
 
 private:
     const SpritePath* lookUp(std::string_view c, std::string_view l) const;
