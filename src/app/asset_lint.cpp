@@ -279,6 +279,15 @@ const std::vector<RequiredResource>& requiredResources() {
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
                                    "SnowArrow", "SnowArrow2"})
             t.push_back({AssetKind::Template, std::string("Prefabs/Bullets/") + bullet, {}});
+        // The armour's damage stages and hit sounds, and the chill's sound.
+        for (const char* stage : {"ConeZombie/Zombie_cone2", "ConeZombie/Zombie_cone3", "BucketZombie/Zombie_bucket2",
+                                  "BucketZombie/Zombie_bucket3", "DoorZombie/door2", "DoorZombie/door3",
+                                  "PaperZombie/Zombie_paper2", "PaperZombie/Zombie_paper3"})
+            t.push_back({AssetKind::Sprite, std::string("Sprites/Zombies/") + stage, {}});
+        for (const char* hit : {"bodyhit", "conehit", "buckethit"})
+            for (const char* n : {"1", "2"}) t.push_back({AssetKind::Sound, std::string("Sounds/Zombies/") + hit + n, {}});
+        t.push_back({AssetKind::Sound, "Sounds/Plants/frozen", {}});
+        t.push_back({AssetKind::Template, "Prefabs/Zombies/BucketZombie", {}});  // the horn zombie's call
         // The captions' pictures and sounds, named by the caption player.
         for (const char* caption : {"StartReady", "StartSet", "StartPlant", "HugeWave", "FinalWave"}) {
             t.push_back({AssetKind::Sprite, std::string("Sprites/UI/Caption/") + caption, {}});

@@ -1,12 +1,49 @@
 #include "app/state_dump.h"
 
+#include <cmath>
+
 #include "core/registry.h"
 #include "engine.h"
+#include "zombies/shield1.h"
+#include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
 namespace app {
 
 using engine::Json;
+
+namespace {
+
+// Time left rounded to the frame's thousandth, so dumps read cleanly.
+double seconds(double s) { return std::round(s * 1000) / 1000; }
+
+// What a player would ask of a zombie: its row, hit points and state; the armour it wears and
+// holds with their hit points; and each effect running on it with the time it has left.
+Json describeZombie(const game::Zombie& z) {
+    Json out = {{"row", z.pos_row}, {"hitPoints", z.bloodVolume}, {"state", z.stateName()}};
+    if (const engine::GameObject* o = z.shield1.get(); o && !o->destroyRequested())
+        if (const auto* worn = o->getComponent<game::Shield1>())
+            out["worn"] = {{"name", o->name()}, {"hitPoints", worn->bloodVolume}};
+    if (const engine::GameObject* o = z.shield2.get(); o && !o->destroyRequested())
+        if (const auto* held = o->getComponent<game::Shield2>())
+            out["held"] = {{"name", o->name()}, {"hitPoints", held->bloodVolume}, {"lost", !held->alive}};
+    const game::Zombie::EffectTimes t = z.effectTimes();
+    Json effects = Json::object();
+    if (t.poison) effects["poison"] = seconds(*t.poison);
+    if (t.poisonTick) effects["poisonTick"] = seconds(*t.poisonTick);
+    if (t.cold) effects["cold"] = seconds(*t.cold);
+    if (!t.speedUps.empty()) {
+        Json ups = Json::array();
+        for (double s : t.speedUps) ups.push_back(seconds(s));
+        effects["speedUp"] = std::move(ups);
+    }
+    if (t.sunPause) effects["sunPause"] = seconds(*t.sunPause);
+    if (z.sunPause) effects["sunMark"] = true;
+    if (!effects.empty()) out["effects"] = std::move(effects);
+    return out;
+}
+
+}  // namespace
 
 engine::Json dumpState(engine::Engine& e) {
     Json objects = Json::array();
@@ -27,7 +64,7 @@ engine::Json dumpState(engine::Engine& e) {
                       {"position", {p.x, p.y, p.z}},
                       {"components", std::move(comps)}};
         if (const auto* z = o.getComponent<game::Zombie>())
-            entry["zombie"] = {{"row", z->pos_row}, {"hitPoints", z->bloodVolume}, {"state", z->stateName()}};
+            entry["zombie"] = describeZombie(*z);
         objects.push_back(std::move(entry));
     });
     return {{"time", e.time().time()},

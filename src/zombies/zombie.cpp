@@ -84,7 +84,10 @@ void Zombie::describe(engine::TypeBuilder<Zombie>& t) {
         .method("setPosRow", &Zombie::setPosRow)
         .method("highLight", &Zombie::highLight)
         .method("normalState", &Zombie::normalState)
-        .method("SunContinue", &Zombie::SunContinue);
+        .method("SunContinue", &Zombie::SunContinue)
+        .method("poisonHurt", &Zombie::poisonHurt)
+        .method("StartToxicTime", &Zombie::StartToxicTime)
+        .method("StartColdTime", &Zombie::StartColdTime);
 }
 
 void Zombie::awake() {
@@ -235,7 +238,7 @@ void Zombie::recover(int blood) {
 void Zombie::beBurned() {
     beAttacked(10);
     if (cold) {
-        cold = false;
+        thaw();
         normalState();
     }
 }
@@ -311,21 +314,6 @@ void Zombie::BeBoomed() {
     markDead();
     if (sunPause) dropFlowerSun();
     gameObject().scene().destroy(&gameObject());
-}
-
-// ---- Status looks ----
-
-void Zombie::normalState() {
-    if (engine::Animator* a = myAnimator.get()) a->speed = oriSpeed;
-    for (auto& ref : spriteRenderers)
-        if (engine::Sprite* s = ref.get()) s->color = {1, 1, 1, 1};
-    if (!sunPause) return;
-    if (engine::GameObject* h = head.get())
-        for (engine::Sprite* s : h->getComponentsInChildren<engine::Sprite>(true)) s->color = {1, 1, 0, 1};
-}
-
-void Zombie::SunContinue() {
-    if (engine::Animator* a = myAnimator.get()) a->speed = speed;
 }
 
 std::string Zombie::stateName() const {

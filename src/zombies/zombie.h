@@ -13,11 +13,13 @@
 //    into the lowest bands in their order, so their relative order never changes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/asset_path.h"
 #include "core/component.h"
+#include "core/math.h"
 #include "lawn/highlight.h"
 #include "time/routine.h"
 
@@ -89,21 +91,43 @@ public:
     virtual void beBurned();
     virtual void beSquashed();
     virtual void BeBoomed();
-    // The status effects arrive with the status effects; the base forms do nothing yet.
-    virtual void speedUp(float /*factor*/) {}
-    virtual void poisoning() {}
-    virtual void beCold() {}
-    virtual void SunPause(float /*second*/) {}
+    // Status effects (zombie_effects.cpp).
+    virtual void speedUp(float factor);
+    virtual void poisoning();
+    virtual void beCold();
+    virtual void SunPause(float second);
     virtual void setPosRow(int pos);
     virtual void fallDown();
     virtual void PlayEatAudio();
 
     void highLight();
     void disappear();
-    // Back to the plain look at the zombie's own speed.
+
+    // Status-effect timers and looks. The expiries and the end of a sun pause leave the zombie as
+    // the effects still running call for (applyEffects); normalState is the plain look at the
+    // zombie's own speed whatever runs, for a zombie that dies or thaws.
+    void StartToxicTime();
+    engine::Routine ToxicTime();
+    void poisonHurt();
+    void StartColdTime();
+    engine::Routine ColdTime();
+    engine::Routine speedUpTime();
     void normalState();
-    // The end of a sun pause.
     void SunContinue();
+    // Speed and tint from the effects running now: stopped while a sun pause runs, else the own
+    // speed, halved while chilled, times every running speed-up.
+    void applyEffects();
+    bool sunPauseRunning() const;
+
+    // Seconds each running effect has left, for the state dump (empty: not running).
+    struct EffectTimes {
+        std::optional<double> poison;
+        std::optional<double> poisonTick;  // the next poison tick
+        std::optional<double> cold;
+        std::vector<double> speedUps;      // one per running speed-up, soonest end first
+        std::optional<double> sunPause;    // until the last running pause ends
+    };
+    EffectTimes effectTimes() const;
 
     // "walking", "eating" or "dying", as the animation parameters say.
     std::string stateName() const;
@@ -111,6 +135,21 @@ public:
     int orderBand() const { return band_; }
 
 protected:
+    static constexpr float kColdFactor = 0.5f;
+    static constexpr float kSpeedUpCap = 1.5f;   // no speed-up above this animation speed
+
+    // The speed the zombie walks at with no effect running. Kinds whose own speed changes for good
+    // (an enraged newspaper zombie) say so here, so that no expiry takes it back.
+    virtual float ownSpeed() const { return oriSpeed; }
+    // The animation speed the running effects call for, ignoring a sun pause.
+    float effectSpeed() const;
+    void applyEffectSpeed();
+    void applyEffectTint();
+    // Ends the chill: `cold` cleared and `speed` back from its halving.
+    void thaw();
+    void tintParts(const engine::Color& c);
+    void tintHeadParts(const engine::Color& c);
+
     // Shared by every death path: clears `alive` and notifies the wave controller; false when the
     // zombie had died already.
     bool markDead();
@@ -124,6 +163,14 @@ private:
     void moveToBand(int band);
     bool isDropPart(const engine::GameObject& o) const;
     static int claimBand(engine::Scene& scene);
+
+    struct RunningSpeedUp {
+        float factor;
+        engine::RoutineHandle expiry;
+    };
+    std::vector<RunningSpeedUp> speedUps_;  // oldest first: each ends 5 s after it began
+    float speedBeforeCold_ = 1;             // `speed` before the chill halved it
+    float chilledSpeed_ = 0;                // what the chill set `speed` to
 
     int band_ = -1;
     std::vector<engine::Ref<engine::Sprite>> layeredSprites_;

@@ -12,6 +12,7 @@
 #include "waves/zombie_management.h"
 #include "render/sprite.h"
 #include "level_play/lawn_mower.h"
+#include "zombies/shield1.h"
 #include "zombies/zombie_game.h"
 
 namespace {
@@ -175,35 +176,28 @@ TEST(ZombieDamage, HitsFlashAndAHitExactlyToZeroKillsOnce) {
     EXPECT_FALSE(body) << "the death clip's disappear removes it";
 }
 
-// Worn armour as far as the zombie sees it: something on `shield1` that takes hits by name.
-class ArmourStub : public engine::Component {
-public:
-    int taken = 0;
-    static void describe(engine::TypeBuilder<ArmourStub>& t) { t.method("beAttacked", &ArmourStub::beAttacked); }
-    void beAttacked(int hurt) { taken += hurt; }
-};
-
 TEST(ZombieDamage, WornArmourTakesTheHitsWhileItIsThere) {
     ZombieGame g;
-    if (!g.engine().registry().find("ArmourStub")) g.engine().registry().add<ArmourStub>("ArmourStub");
     game::Zombie& z = g.spawn(2);
-    engine::GameObject& cone = g.scene().createObject("Cone", &z.gameObject());
-    auto* armour = cone.addComponent<ArmourStub>();
-    z.shield1 = &cone;
+    engine::GameObject& cap = g.scene().createObject("Cap", &z.gameObject());
+    auto* armour = cap.addComponent<game::Shield1>();
+    armour->myZombie = &z.gameObject();
+    armour->bloodVolume = 100;
+    z.shield1 = &cap;
     g.engine().runFrames(1);
     z.beAttacked(50);
     g.engine().runFrames(2);
-    EXPECT_EQ(armour->taken, 50);
+    EXPECT_EQ(armour->bloodVolume, 50);
     EXPECT_EQ(z.bloodVolume, 270);
     EXPECT_GT(highlightOf(z, "Zombie_body"), 1.0f) << "the zombie flashes all the same";
 
-    g.scene().destroy(&cone);
+    g.scene().destroy(&cap);
     g.engine().runFrames(1);
     z.beAttacked(50);
     EXPECT_EQ(z.bloodVolume, 220) << "with the armour gone the zombie is hit";
 
     engine::GameObject& bucket = g.scene().createObject("Bucket", &z.gameObject());
-    bucket.addComponent<ArmourStub>();
+    bucket.addComponent<game::Shield1>()->bloodVolume = 100;
     z.shield1 = &bucket;
     engine::Ref<engine::GameObject> worn(bucket);
     z.die();

@@ -24,6 +24,8 @@ void Time::beginFrame(float realDelta) {
 
 uint64_t Time::schedule(Pending p, double due, bool realtime) {
     uint64_t id = nextId_++;
+    p.due = due;
+    p.realtime = realtime;
     pending_.emplace(id, std::move(p));
     (realtime ? realQueue_ : gameQueue_).push({due, nextSeq_++, id});
     return id;
@@ -51,6 +53,14 @@ bool Time::isInvoking(const Component& c, std::string_view method) const {
     return std::any_of(pending_.begin(), pending_.end(), [&](const auto& kv) {
         return kv.second.owner == c.handle() && !kv.second.method.empty() && kv.second.method == method;
     });
+}
+
+std::vector<double> Time::invokeTimesLeft(const Component& c, std::string_view method) const {
+    std::vector<double> left;
+    for (const auto& [id, p] : pending_)
+        if (p.owner == c.handle() && !p.method.empty() && p.method == method) left.push_back(std::max(0.0, p.due - gameTime_));
+    std::sort(left.begin(), left.end());
+    return left;
 }
 
 void Time::after(const Object& owner, float delay, std::function<void()> fn) {
@@ -138,6 +148,14 @@ bool Time::routineRunning(RoutineHandle h) const {
     return it != routines_.end() && !it->second.stopRequested;
 }
 
+std::optional<double> Time::routineTimeLeft(RoutineHandle h) const {
+    auto it = routines_.find(h.id);
+    if (it == routines_.end() || it->second.stopRequested) return std::nullopt;
+    auto wake = pending_.find(it->second.wakeId);
+    if (wake == pending_.end()) return std::nullopt;  // running its body this very moment
+    return std::max(0.0, wake->second.due - (wake->second.realtime ? realTime_ : gameTime_));
+}
+
 TweenHandle Time::tween(const Object& target, float from, float to, float duration, Ease ease,
                         std::function<void(float)> set, std::function<void()> done) {
     auto t = std::make_unique<TweenState>();
@@ -190,7 +208,8 @@ void Time::runQueue(Queue& q, double now, uint64_t seqLimit) {
         }
         Pending p = it->second;
         if (p.repeatRate >= 0 && p.routine == 0) {
-            q.push({e.due + std::max(p.repeatRate, 1e-4f), nextSeq_++, e.id});
+            it->second.due = e.due + std::max(p.repeatRate, 1e-4f);
+            q.push({it->second.due, nextSeq_++, e.id});
         } else {
             pending_.erase(it);
         }

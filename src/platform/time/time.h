@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     void cancelInvoke(const Component& c, std::string_view method);  // every pending call of that name
     void cancelInvokes(const Component& c);
     bool isInvoking(const Component& c, std::string_view method) const;
+    // Seconds until each pending call of that name (a repeating call's next one), soonest first;
+    // empty when nothing is pending.
+    std::vector<double> invokeTimesLeft(const Component& c, std::string_view method) const;
 
     // A callback after `delay` seconds, dropped if `owner` is destroyed first.
     void after(const Object& owner, float delay, std::function<void()> fn) override;
@@ -58,6 +62,8 @@ public:
     void stopRoutines(const Component& owner);
     void stopRoutinesOn(const GameObject& object);
     bool routineRunning(RoutineHandle h) const;
+    // Seconds until a running routine wakes from its current wait; none when it is not running.
+    std::optional<double> routineTimeLeft(RoutineHandle h) const;
 
     // What the scene tells the clock (OwnerTimers).
     void ownerDeactivated(const GameObject& object) override { stopRoutinesOn(object); }
@@ -85,6 +91,8 @@ private:
         std::function<void()> fn; // for callbacks
         uint64_t routine = 0;     // for routine wake-ups
         uint64_t notBeforeFrame = 0;  // a routine resumes on a later frame than the one it waited in
+        double due = 0;           // on its clock; kept in step with the queue for the time-left queries
+        bool realtime = false;
     };
     struct RoutineState {
         Routine::Handle coroutine;

@@ -207,3 +207,24 @@ TEST_F(Routines, StopAllEndsEveryRoutineOfTheComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Routines, TimeLeftCountsDownEachWaitOnItsOwnClock) {
+    RoutineHandle h = runner->startRoutine(runner->threeSteps(0.5f));
+    EXPECT_NEAR(*e.time().routineTimeLeft(h), 0.5, 1e-6);
+    e.runFrames(12);
+    EXPECT_NEAR(*e.time().routineTimeLeft(h), 0.3, 1e-5);
+    e.time().setTimeScale(0);
+    e.runFrames(30);
+    EXPECT_NEAR(*e.time().routineTimeLeft(h), 0.3, 1e-5) << "a pause stops the count";
+    e.time().setTimeScale(1);
+    e.runFrames(18);
+    EXPECT_NEAR(*e.time().routineTimeLeft(h), 0.5, 1e-5) << "the second wait starts afresh";
+
+    runner->stopRoutine(h);
+    EXPECT_FALSE(e.time().routineTimeLeft(h));
+    EXPECT_FALSE(e.time().routineTimeLeft(engine::RoutineHandle{}));
+}
+
+}  // namespace

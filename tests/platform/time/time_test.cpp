@@ -89,6 +89,25 @@ TEST_F(DelayedCalls, SeveralCallsOfOneNameCoexistAndAreCancelledTogether) {
     EXPECT_EQ(hookLog().count("Caller.mark"), 2);
 }
 
+TEST_F(DelayedCalls, TimesLeftListThePendingCallsOfThatNameSoonestFirst) {
+    HookRecorder& r = recorded("Caller");
+    EXPECT_TRUE(e.time().invokeTimesLeft(r, "mark").empty());
+    r.invoke("mark", 2.0f);
+    r.invokeRepeating("mark", 0.5f, 1.0f);
+    std::vector<double> left = e.time().invokeTimesLeft(r, "mark");
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_NEAR(left[0], 0.5, 1e-6);
+    EXPECT_NEAR(left[1], 2.0, 1e-6);
+    e.runSeconds(0.75);
+    left = e.time().invokeTimesLeft(r, "mark");
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_NEAR(left[0], 0.75, 1e-4) << "the repeating call's next one";
+    EXPECT_NEAR(left[1], 1.25, 1e-4);
+    EXPECT_TRUE(e.time().invokeTimesLeft(r, "other").empty());
+    r.cancelInvoke("mark");
+    EXPECT_TRUE(e.time().invokeTimesLeft(r, "mark").empty());
+}
+
 TEST_F(DelayedCalls, StillFireOnADeactivatedObject) {
     HookRecorder& r = recorded("Sleeper");
     r.invoke("mark", 0.2f);
