@@ -4,16 +4,13 @@
 #include "core/registry.h"
 #include "core/scene.h"
 #include "lawn/plant.h"
-#include "level_play/game_management.h"
 #include "physics/collider.h"
-#include "render/sprite.h"
-#include "zombies/shield1.h"
 
 namespace game {
 
 namespace {
 constexpr float kYawDelay = 1.5f;
-constexpr const char* kHighlightMaterial = "Brightness (Instance)";
+constexpr engine::Color kSunMarked{1, 1, 0, 1};  // the sun mark on the head, as on every zombie
 }  // namespace
 
 void Imp::describe(engine::TypeBuilder<Imp>& t) {
@@ -66,15 +63,13 @@ void Imp::beSquashed() {
     if (bloodVolume <= 0) die();
 }
 
+// A blast takes it as it takes any zombie: ash, one count, a sun if marked.
 void Imp::BeBoomed() { Zombie::BeBoomed(); }
 
 // The sun mark and its yellow head, as any zombie gets them, but the imp keeps going.
 void Imp::SunPause(float) {
     sunPause = true;
-    engine::GameObject* h = head.get();
-    if (!h) return;
-    for (engine::Sprite* s : h->getComponentsInChildren<engine::Sprite>(true))
-        if (s->material.name == kHighlightMaterial && !s->gameObject().getComponent<Shield1>()) s->color = {1, 1, 0, 1};
+    tintHeadParts(kSunMarked);
 }
 
 void Imp::playBoom() {

@@ -55,7 +55,7 @@ TEST(Imp, YapsAfterASecondAndAHalfIgnoresColdAndIsNotStoppedBySun) {
     imp.SunPause(3);
     EXPECT_TRUE(imp.sunPause);
     EXPECT_FLOAT_EQ(imp.myAnimator->speed, speed);
-    EXPECT_EQ(imp.head->getComponent<engine::Sprite>()->color, (engine::Color{1, 1, 0, 1})) << "the sun mark on its head";
+    EXPECT_EQ(imp.head->getComponent<engine::Sprite>()->material.getColor("_Color"), (engine::Color{1, 1, 0, 1})) << "the sun mark on its head";
     const float x = imp.gameObject().position().x;
     g.run("wait 1");
     EXPECT_LT(imp.gameObject().position().x, x);
