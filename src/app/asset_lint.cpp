@@ -293,8 +293,13 @@ const std::vector<RequiredResource>& requiredResources() {
             t.push_back({AssetKind::Sprite, std::string("Sprites/UI/Caption/") + caption, {}});
             t.push_back({AssetKind::Sound, std::string("Sounds/UI/Caption/") + caption, {}});
         }
-        // What the walking zombies load by name: the torn sleeve.
+        // What the walking zombies load by name: the torn sleeve (the cone's cracks are above), the
+        // kinds the flag wave and the horn call in, and the rally and the blast.
         t.push_back({AssetKind::Sprite, game::NormalZombie::kTornUpperArm, {}});
+        for (const char* kind : {"FlagZombie", "HornZombie", "ConeZombie"})
+            t.push_back({AssetKind::Template, std::string("Prefabs/Zombies/") + kind, {}});
+        for (const char* sound : {game::FlagZombie::kStirSound, game::HornZombie::kHornSound})
+            t.push_back({AssetKind::Sound, sound, {}});
         // Each level's record, with the layout, background, music and wave schedule it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),

@@ -1,23 +1,29 @@
 #include "zombies/normal_zombie.h"
 
+#include "anim/animator.h"
 #include "core/game_object.h"
+#include "core/registry.h"
+#include "engine.h"
 #include "render/sprite.h"
+#include "waves/zombie_management.h"
 
 namespace game {
 
+// ---- NormalZombie ----
+
 void NormalZombie::start() {
     Zombie::start();
-    if (engine::Sprite* s = upperArm()) armPic = s->picture;
+    if (engine::Sprite* s = upperArmOf(gameObject())) armPic = s->picture;
 }
 
 void NormalZombie::beAttacked(int hurt) {
     Zombie::beAttacked(hurt);
-    if (bloodVolume <= kArmLoss && armShown()) hideArm();
+    if (bloodVolume <= kArmLoss && armShown(*this)) hideArm();
 }
 
 void NormalZombie::hideArm() {
     Zombie::hideArm();
-    if (engine::Sprite* s = upperArm()) s->setPicture(engine::SpritePath(kTornUpperArm));
+    tearUpperArm(gameObject());
 }
 
 void NormalZombie::recover(int blood) {
@@ -25,17 +31,70 @@ void NormalZombie::recover(int blood) {
     engine::GameObject* a = arm.get();
     if (!a || a->activeSelf() || bloodVolume <= kArmLoss) return;
     a->setActive(true);
-    if (engine::Sprite* s = upperArm(); s && !armPic.empty()) s->setPicture(armPic);
+    if (engine::Sprite* s = upperArmOf(gameObject()); s && !armPic.empty()) s->setPicture(armPic);
 }
 
-engine::Sprite* NormalZombie::upperArm() const {
-    engine::GameObject* o = gameObject().find(kUpperArm);
+engine::Sprite* NormalZombie::upperArmOf(const engine::GameObject& zombie) {
+    engine::GameObject* o = zombie.find(kUpperArm);
     return o ? o->getComponent<engine::Sprite>() : nullptr;
 }
 
-bool NormalZombie::armShown() const {
-    engine::GameObject* a = arm.get();
+void NormalZombie::tearUpperArm(const engine::GameObject& zombie) {
+    if (engine::Sprite* s = upperArmOf(zombie)) s->setPicture(engine::SpritePath(kTornUpperArm));
+}
+
+bool NormalZombie::armShown(const Zombie& z) {
+    engine::GameObject* a = z.arm.get();
     return a && a->activeSelf();
+}
+
+// ---- FlagZombie ----
+
+void FlagZombie::describe(engine::TypeBuilder<FlagZombie>& t) { t.method("stir", &FlagZombie::stir); }
+
+void FlagZombie::start() {
+    NormalZombie::start();
+    invoke("stir", kStirDelay);
+}
+
+void FlagZombie::stir() {
+    playOnce(kStirSound);
+    ZombieManagement* waves = ZManage.get();
+    if (!waves) return;
+    // Gathered first: a speed-up is free to change the lawn while the rally goes round.
+    std::vector<engine::Ref<Zombie>> rallied;
+    for (engine::GameObject* child : waves->gameObject().children())
+        for (Zombie* z : child->getComponents<Zombie>())
+            if (z->alive) rallied.emplace_back(z);
+    for (auto& ref : rallied)
+        if (Zombie* z = ref.get()) z->speedUp(kStirFactor);
+}
+
+// ---- HornZombie ----
+
+void HornZombie::describe(engine::TypeBuilder<HornZombie>& t) {
+    t.method("blow", &HornZombie::blow).method("sound", &HornZombie::sound);
+}
+
+void HornZombie::start() {
+    NormalZombie::start();
+    invokeRepeating("blow", kFirstBlast, kBlastEvery);
+}
+
+void HornZombie::blow() {
+    if (engine::Animator* a = myAnimator.get()) a->setBool("Blow", true);
+}
+
+// Two plain and three cone zombies, or three plain, a bucket and two cones.
+void HornZombie::sound() {
+    playOnce(kHornSound);
+    const int n = engine().random().range(2, 4);
+    if (ZombieManagement* waves = ZManage.get()) {
+        waves->BossGenerateZombies(n, "NormZombie");
+        waves->BossGenerateZombies(n - 2, "BucketZombie");
+        waves->BossGenerateZombies(5 - n, "ConeZombie");
+    }
+    if (engine::Animator* a = myAnimator.get()) a->setBool("Blow", false);
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "core/registry.h"
 #include "zombies/boomdie.h"
+#include "zombies/cone_zombie.h"
 #include "zombies/flash_effect.h"
 #include "zombies/held_armour.h"
 #include "zombies/ice_block_zombie.h"
 #include "zombies/imp.h"
 #include "zombies/normal_zombie.h"
+#include "zombies/paper_zombie.h"
 #include "zombies/pole_zombie.h"
 #include "zombies/register.h"
 #include "zombies/shield1.h"
@@ -24,6 +26,10 @@ void registerZombies(engine::Registry& r) {
     r.add<Paper, Shield2>("Paper");
     r.add<ZombieScissor, Shield2>("ZombieScissor");
     r.add<NormalZombie, Zombie>("NormalZombie");
+    r.add<FlagZombie, NormalZombie>("FlagZombie");
+    r.add<HornZombie, NormalZombie>("HornZombie");
+    r.add<ConeZombie, Zombie>("ConeZombie");
+    r.add<PaperZombie, Zombie>("PaperZombie");
     r.add<PoleZombie, Zombie>("PoleZombie");
     r.add<poleDet>("poleDet");
     r.add<IceBlockZombie, Zombie>("IceBlockZombie");

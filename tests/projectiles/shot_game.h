@@ -15,7 +15,7 @@
 
 namespace shottest {
 
-// The zombie's chill, observed: the base beCold() does nothing yet.
+// The zombie's chill, counted instead of applied.
 class ColdCountingZombie : public game::Zombie {
 public:
     int colds = 0;

@@ -40,6 +40,12 @@ game::Zombie& ZombieGame::spawnAt(int row, float x, const std::string& name) {
     return z;
 }
 
+int ZombieGame::flowerSuns() {
+    int n = 0;
+    for (engine::GameObject* o : scene().find("Sun Management")->children()) n += o->name() == "FlowerSun(Clone)";
+    return n;
+}
+
 int ZombieGame::deaths() { return spawned_ - waves().zombieNum_now; }
 
 float highlightOf(game::Zombie& z, const std::string& part) { return spriteOf(z, part).material.getFloat("_HighLight", 1); }

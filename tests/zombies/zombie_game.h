@@ -26,6 +26,8 @@ public:
     int deaths();
     game::ZombieManagement& waves();
     std::string state(const game::Zombie& z) const { return z.stateName(); }
+    // Flower suns dropped under "Sun Management" so far.
+    int flowerSuns();
 
 private:
     int spawned_ = 0;

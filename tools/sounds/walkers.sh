@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The walking kinds' own sounds: the flag zombie's rallying call, the horn zombie's blast and the
-# newspaper zombie's angry cry.
+# The walking kinds' own sounds: the flag zombie's rallying call, the horn zombie's blast, the
+# newspaper zombie's angry cry and the tearing of its paper.
 source "$(dirname "$0")/lib.sh"
 
 # loadingbar_zombie: the flag is raised and the horde answers: a low drum, then three groaning
@@ -33,3 +33,10 @@ raw rasp 0.9 whitenoise -- bandpass 2200 1.4q tremolo 21 60 fade t 0.05 0.9 0.35
 late roar 0.16
 late rasp 0.16
 finish Zombies/newspaper_rarrgh gasp roar rasp
+
+# newspaper_rip: the newspaper torn out of the zombie's hands: a quick ragged rip, then a crumple.
+grains rip "0.0:0.03:0.7 0.025:0.04:0.9 0.06:0.03:0.8 0.085:0.05:1.0 0.13:0.03:0.6" whitenoise highpass 1800 lowpass 7000
+grains crumple "0.22:0.02:0.5 0.26:0.03:0.4 0.3:0.02:0.45 0.35:0.03:0.3 0.41:0.02:0.25" pinknoise bandpass 2600 0.9q
+raw flap 0.08 brownnoise -- lowpass 900 fade h 0.002 0.08 0.07 vol 0.3
+late flap 0.17
+finish Zombies/newspaper_rip rip crumple flap
