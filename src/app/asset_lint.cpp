@@ -16,9 +16,11 @@
 #include "level_play/level_record.h"
 #include "menu/level_manager.h"
 #include "waves/time_node.h"
+#include "zombies/ice_block_zombie.h"
 #include "zombies/normal_zombie.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
+#include "render/sprite_library.h"
 #include "resources/sprite_meta.h"
 
 namespace app {
@@ -194,6 +196,29 @@ private:
             if (!e_.resources().exists(u.kind, u.path))
                 problem(file, o.name() + ": " + c.typeName() + " names a missing " + Resources::kindName(u.kind) + " \"" + u.path + "\"");
         if (auto* a = dynamic_cast<Animator*>(&c); a && !a->controller.empty()) checkEvents(*a, o, file);
+        if (auto* r = dynamic_cast<engine::SpriteResolver*>(&c); r && !r->label.empty()) checkLook(*r, r->category, r->label, o, file);
+        if (auto* ice = dynamic_cast<game::IceBlockZombie*>(&c)) checkIceLooks(*ice, o, file);
+    }
+
+    // A part's look by category and label needs a sprite library above it that holds the pair.
+    void checkLook(const engine::SpriteResolver& r, std::string_view category, std::string_view label, GameObject& o,
+                   const std::string& file) {
+        if (!r.canShow(category, label))
+            problem(file, r.gameObject().name() + ": no sprite library above it holds \"" + std::string(category) + "\"/\"" +
+                              std::string(label) + "\" (in " + o.name() + ")");
+    }
+
+    // The ice block's stages switch its parts to looks named in code; each must be in the template.
+    void checkIceLooks(game::IceBlockZombie& ice, GameObject& o, const std::string& file) {
+        auto resolverOf = [&](const engine::Ref<GameObject>& part, const char* what) -> engine::SpriteResolver* {
+            auto* r = part ? part->getComponent<engine::SpriteResolver>() : nullptr;
+            if (!r) problem(file, o.name() + ": IceBlockZombie's " + what + " needs a SpriteResolver");
+            return r;
+        };
+        if (auto* hat = resolverOf(ice.hat, "hat"))
+            for (const char* label : game::IceBlockZombie::kHatLabels) checkLook(*hat, game::IceBlockZombie::kHatCategory, label, o, file);
+        if (auto* arm = resolverOf(ice.outerarm_upper, "outerarm_upper"))
+            checkLook(*arm, game::IceBlockZombie::kArmCategory, game::IceBlockZombie::kTornArmLabel, o, file);
     }
 
     // Every event of every clip the animator can play needs a receiver on the animator's object.
@@ -247,6 +272,10 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Sound, "Sounds/UI/graveButtonClick", {}},
             {AssetKind::Sound, "Sounds/UI/tap", {}},
         };
+        // What the pole vaulter, the ice block and the imp load by name; the imp is also spawned by name.
+        for (const char* sound : {"Sounds/Zombies/pole", "Sounds/Zombies/Imp", "Sounds/Zombies/CarBoom"})
+            t.push_back({AssetKind::Sound, sound, {}});
+        t.push_back({AssetKind::Template, "Prefabs/Zombies/Imp", {}});
         // The projectiles the shooters load by path.
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
                                    "SnowArrow", "SnowArrow2", "Puff", "ToxicPuff", "FumeShroomBullet1",

@@ -1,8 +1,13 @@
 #include "core/registry.h"
+#include "zombies/boomdie.h"
 #include "zombies/cone_zombie.h"
+#include "zombies/flash_effect.h"
 #include "zombies/held_armour.h"
+#include "zombies/ice_block_zombie.h"
+#include "zombies/imp.h"
 #include "zombies/normal_zombie.h"
 #include "zombies/paper_zombie.h"
+#include "zombies/pole_zombie.h"
 #include "zombies/register.h"
 #include "zombies/shield1.h"
 #include "zombies/shield2.h"
@@ -25,6 +30,12 @@ void registerZombies(engine::Registry& r) {
     r.add<HornZombie, NormalZombie>("HornZombie");
     r.add<ConeZombie, Zombie>("ConeZombie");
     r.add<PaperZombie, Zombie>("PaperZombie");
+    r.add<PoleZombie, Zombie>("PoleZombie");
+    r.add<poleDet>("poleDet");
+    r.add<IceBlockZombie, Zombie>("IceBlockZombie");
+    r.add<Imp, Zombie>("Imp");
+    r.add<Boomdie>("Boomdie");
+    r.add<FlashEffect>("FlashEffect");
 }
 
 }  // namespace game

@@ -86,6 +86,9 @@ TEST(AssetLint, ReportsEachKindOfFault) {
         "Scenes/Menu: missing scene, which the game loads by name",
         "Scenes/GameScene: missing scene, which the game loads by name",
         "Json/LevelData/Levels/Level2: missing text, which the game loads by name",
+        "Prefabs/Frozen: Lid: no sprite library above it holds \"Lid\"/\"Shut\" (in Lid)",
+        "Prefabs/Frozen: Head: no sprite library above it holds \"Head\"/\"NoIce\" (in Frozen)",
+        "Prefabs/Frozen: Frozen: IceBlockZombie's outerarm_upper needs a SpriteResolver",
     };
     for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\n" << all;
     // Every listed resource is checked (the fixture has none of them but the plant data), each

@@ -8,6 +8,7 @@
 #include "render/painter.h"
 #include "render/particle_system.h"
 #include "render/sprite.h"
+#include "render/sprite_library.h"
 #include "render/trail_renderer.h"
 #include "resources/resources.h"
 
@@ -72,6 +73,8 @@ void registerRender(Registry& r) {
     r.add<Camera>("Camera");
     r.add<ParticleSystem>("ParticleSystem");
     r.add<TrailRenderer>("TrailRenderer");
+    r.add<SpriteLibrary>("SpriteLibrary");
+    r.add<SpriteResolver>("SpriteResolver");
 }
 
 }  // namespace engine
