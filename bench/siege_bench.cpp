@@ -1,11 +1,12 @@
 // Siege: the full lawn of the lawn case (level 2, every cell a PeaRoot2 with three pea heads), then
-// 150 "NormZombie" sent in through `spawn`, one per row at a time, round after round, a few frames
-// apart, so that they walk in, take fire and eat their way along all five rows. Once the last one has
+// 150 zombies of the walking kinds in turn (plain, cone, armoured, held armour, vaulting, iced, imps)
+// sent in through `spawn`, one per row at a time, round after round, a few frames apart, so that they walk in, take fire and eat their way along all five rows. Once the last one has
 // been spawned, 20 s of game time are timed: the mean frame, with the frame's phases and what the
 // fight held at the start and the end of the window (zombies alive, colliders). The game decides
 // how long anything lives: the figure measures whatever the fight does.
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "app/automation.h"
@@ -22,11 +23,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRows = 5;
 constexpr int kZombies = 150;
 constexpr double kTimedSeconds = 20;
+// The horn zombie is left out: its calls would change how many zombies the figure is for.
+constexpr const char* kKinds[] = {"NormZombie", "ConeZombie", "BucketZombie", "PaperZombie", "DoorZombie",
+                                  "PoleZombie", "WornConeZombie", "IceBlockZombie", "Imp", "FlagZombie"};
 
 std::string spawnScript() {
     std::string s;
     for (int i = 0; i < kZombies; ++i) {
-        s += "spawn NormZombie " + std::to_string(i % kRows) + "\n";
+        s += std::string("spawn ") + kKinds[i % std::size(kKinds)] + " " + std::to_string(i % kRows) + "\n";
         if (i % kRows == kRows - 1) s += "wait 0.1\n";  // a round of five, then the next a little later
     }
     return s;
@@ -76,9 +80,9 @@ void runSiegeBench(const BenchOptions& /*options*/) {
     const double n = static_cast<double>(frames);
     const int zombiesAtEnd = zombiesPresent(e);
     game.close();
-    std::printf("siege: level 2 full lawn, %d NormZombies spawned; %ld frames timed; zombies %d at the start, %d "
+    std::printf("siege: level 2 full lawn, %d zombies of %zu kinds spawned; %ld frames timed; zombies %d at the start, %d "
                 "at the end; colliders %zu at the start, %.0f on average\n",
-                kZombies, frames, zombiesAtStart, zombiesAtEnd, collidersAtStart, collidersSum / n);
+                kZombies, std::size(kKinds), frames, zombiesAtStart, zombiesAtEnd, collidersAtStart, collidersSum / n);
     std::printf("siege: per frame on average: %.0f colliders moved, %.0f broad-phase pairs kept, %.1f contacts "
                 "begun or ended\n",
                 changedSum / n, pairsSum / n, beginsSum / n);

@@ -245,6 +245,30 @@ private:
 
 }  // namespace
 
+namespace {
+
+void collectListedZombies(Engine& e, const engine::Json& j, std::set<std::string>& out) {
+    if (j.is_array())
+        for (const engine::Json& item : j) collectListedZombies(e, item, out);
+    if (!j.is_object()) return;
+    const auto type = j.find("type");
+    const auto list = j.find("zombies");
+    if (type != j.end() && *type == "ZombieManagement" && list != j.end() && list->is_array())
+        for (const engine::Json& path : *list)
+            if (path.is_string())
+                if (auto t = e.resources().loadTemplate(path.get<std::string>())) out.insert(t->name);
+    for (const auto& [key, value] : j.items()) collectListedZombies(e, value, out);
+}
+
+// The names the game scene's wave controller spawns by: those of the templates in its list.
+std::set<std::string> waveControllerZombies(Engine& e) {
+    std::set<std::string> names;
+    if (auto scene = e.resources().loadJson(AssetKind::Scene, "Scenes/GameScene")) collectListedZombies(e, *scene, names);
+    return names;
+}
+
+}  // namespace
+
 const std::vector<RequiredResource>& requiredResources() {
     using engine::AssetKind;
     static const std::vector<RequiredResource> table = [] {
@@ -319,7 +343,7 @@ const std::vector<RequiredResource>& requiredResources() {
                              game::lintLevelRecord(e.resources(), level, problems);
                              std::string error;
                              if (auto record = game::loadLevelRecord(e.resources(), level, error))
-                                 game::lintWaveSchedule(e.resources(), record->data.level, problems);
+                                 game::lintWaveSchedule(e.resources(), record->data.level, waveControllerZombies(e), problems);
                          }});
         return t;
     }();

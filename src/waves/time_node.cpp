@@ -62,13 +62,17 @@ TimeNodes loadTimeNodes(engine::Resources& resources, int level, std::vector<std
     return readTimeNodes(r, *j);
 }
 
-void lintWaveSchedule(engine::Resources& resources, int level, std::vector<std::string>& problems) {
+void lintWaveSchedule(engine::Resources& resources, int level, const std::set<std::string>& known,
+                      std::vector<std::string>& problems) {
     TimeNodes nodes = loadTimeNodes(resources, level, problems);
     for (size_t i = 0; i < nodes.info.size(); ++i) {
         const TimeNode& n = nodes.info[i];
-        if (n.number > 0 && !resources.exists(engine::AssetKind::Template, "Prefabs/Zombies/" + n.zombie))
-            problems.push_back(waveSchedulePath(level) + " at /info/" + std::to_string(i) + "/zombie: no template \"Prefabs/Zombies/" +
-                               n.zombie + "\"");
+        if (n.number <= 0) continue;
+        const std::string at = waveSchedulePath(level) + " at /info/" + std::to_string(i) + "/zombie: ";
+        if (!resources.exists(engine::AssetKind::Template, "Prefabs/Zombies/" + n.zombie))
+            problems.push_back(at + "no template \"Prefabs/Zombies/" + n.zombie + "\"");
+        else if (!known.contains(n.zombie))
+            problems.push_back(at + "\"" + n.zombie + "\" is not in the zombie list of the game scene's wave controller");
     }
 }
 

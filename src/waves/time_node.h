@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ TimeNodes readTimeNodes(engine::AssetReader& r, const engine::Json& j);
 TimeNodes loadTimeNodes(engine::Resources& resources, int level, std::vector<std::string>& problems);
 
 // Appends one line per problem of the schedule of `level`: it must load, hold a node, and every
-// zombie it sends must have a template "Prefabs/Zombies/" + name.
-void lintWaveSchedule(engine::Resources& resources, int level, std::vector<std::string>& problems);
+// zombie it sends must have a template "Prefabs/Zombies/" + name and be among `known`, the names
+// the game scene's wave controller can spawn (a name it does not know spawns nothing).
+void lintWaveSchedule(engine::Resources& resources, int level, const std::set<std::string>& known,
+                      std::vector<std::string>& problems);
 
 }  // namespace game

@@ -125,7 +125,7 @@ TEST(AssetLint, AMissingOrEmptyAssetsFolderIsAProblem) {
     }
 }
 
-TEST(AssetLint, ATruncatedPlantDataFileALayoutGoneMissingOrABadLevelRecordIsListed) {
+TEST(AssetLint, ATruncatedPlantDataFileALayoutGoneMissingABadLevelRecordOrAnUnlistedZombieIsListed) {
     testsupport::ScratchDir tree("rootstock-lint");
     fs::copy(ROOTSTOCK_ASSETS_DIR, tree.path(), fs::copy_options::recursive);
     std::string plants = *engine::files::readAll(tree.path() / "Json/LevelData/PlantData.json");
@@ -134,6 +134,10 @@ TEST(AssetLint, ATruncatedPlantDataFileALayoutGoneMissingOrABadLevelRecordIsList
     std::string level3 = *engine::files::readAll(tree.path() / "Json/LevelData/Levels/Level3.json");
     level3.replace(level3.find("\"_Day\""), 6, "\"_Dusk\"");  // the background it names
     tree.write("Json/LevelData/Levels/Level3.json", level3);
+    std::string scene = *engine::files::readAll(tree.path() / "Scenes/GameScene.json");
+    const std::string imp = ", \"Prefabs/Zombies/Imp\"";  // the wave controller no longer knows the imp
+    ASSERT_NE(scene.find(imp), std::string::npos);
+    tree.write("Scenes/GameScene.json", scene.replace(scene.find(imp), imp.size(), ""));
     std::vector<std::string> problems = lint(tree.path());
     std::string all = joined(problems);
     EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
@@ -144,6 +148,9 @@ TEST(AssetLint, ATruncatedPlantDataFileALayoutGoneMissingOrABadLevelRecordIsList
               std::string::npos)
         << all;
     EXPECT_NE(all.find("Level3.json at /mapSuffix: no sprite \"Sprites/Background/Background_Dusk\""), std::string::npos) << all;
+    EXPECT_NE(all.find("Level8 at /info/3/zombie: \"Imp\" is not in the zombie list of the game scene's wave controller"),
+              std::string::npos)
+        << all;
 }
 
 

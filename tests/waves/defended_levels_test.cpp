@@ -1,6 +1,6 @@
 // Whole levels on the real game, headless, driven by the same script commands a player's clicks
-// stand for: defended with wall-nuts carrying pea heads in the first three columns of every zombie
-// row, each level is won; left empty, a level is lost.
+// stand for: defended with wall-nuts carrying two pea heads each in the first four columns of every
+// zombie row, each level is won; left empty, a level is lost.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,9 +28,9 @@ TEST_P(DefendedLevel, IsWon) {
     ASSERT_TRUE(s.runner->run(script)) << s.runner->error();
     script.clear();
     for (int row = 0; row < GameManagement::levelData.landRowCount; ++row)
-        for (int col = 0; col < 3; ++col) {
-            std::string cell = "cell " + std::to_string(row) + " " + std::to_string(col) + "\n";
-            script += "card WallNut\n" + cell + "card PeaHead\n" + cell;
+        for (int col = 0; col < 4; ++col) {
+            std::string cell = "cell " + std::to_string(row) + " " + std::to_string(col);
+            script += "card WallNut\n" + cell + "\ncard PeaHead\n" + cell + " 0\ncard PeaHead\n" + cell + " 1\n";
         }
     ASSERT_TRUE(s.runner->run(script + "until win 900\n")) << s.runner->error();
     EXPECT_TRUE(s.g.gm().won());

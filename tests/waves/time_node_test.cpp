@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/asset_reader.h"
 #include "level_play/level_record.h"
 #include "resources/resources.h"
@@ -56,6 +58,7 @@ TEST(WaveSchedule, ABadNodeIsOneLineAndLeftOutWhileTheRestStay) {
     }
 }
 
+// A wave of several kinds is a wave node followed by nodes that send the other kinds moments later.
 TEST(WaveSchedule, EveryLevelHasASoundScheduleThatEndsInAFinalWave) {
     engine::Resources resources(engine::defaultAssetsRoot());
     for (int level : game::playableLevels()) {
@@ -66,7 +69,13 @@ TEST(WaveSchedule, EveryLevelHasASoundScheduleThatEndsInAFinalWave) {
         game::TimeNodes t = game::loadTimeNodes(resources, record->data.level, problems);
         EXPECT_EQ(problems, std::vector<std::string>{}) << "level " << level;
         ASSERT_FALSE(t.info.empty()) << "level " << level;
-        EXPECT_TRUE(t.info.back().isWave && t.info.back().isFinalWave) << "level " << level;
+        auto last = std::find_if(t.info.rbegin(), t.info.rend(), [](const game::TimeNode& n) { return n.isWave; });
+        ASSERT_NE(last, t.info.rend()) << "level " << level << " has no wave";
+        EXPECT_TRUE(last->isFinalWave) << "level " << level << ": its last wave is the final one";
+        for (auto follower = t.info.rbegin(); follower != last; ++follower)
+            EXPECT_LE(follower->deltaTime, 5.0f) << "level " << level << ": what follows the final wave comes with it";
+        EXPECT_EQ(std::count_if(t.info.begin(), t.info.end(), [](const game::TimeNode& n) { return n.isFinalWave; }), 1)
+            << "level " << level;
     }
     std::vector<std::string> problems;
     EXPECT_TRUE(game::loadTimeNodes(resources, 9999, problems).info.empty());
