@@ -34,7 +34,8 @@ bool resolve(const Clip& clip, const Track& track, GameObject& root, TrackTarget
     }
     bool wantsComponent = needsSprite(track.property) || track.property == TrackProperty::Enabled;
     if (o && wantsComponent && !target.component) target.component = findComponent(*o, track);
-    if (o && (!wantsComponent || target.component)) return true;
+    if (o && (!wantsComponent || target.component)) return target.found = true;
+    if (!o && target.found) return false;  // a part that came off (a lost paper, a fallen head)
     if (!target.reported) {
         target.reported = true;
         if (!o)

@@ -19,6 +19,7 @@ struct TrackTarget {
     Ref<GameObject> object;
     Ref<Component> component;
     bool reported = false;  // the missing target has been logged
+    bool found = false;     // the target was there once: a part removed since then is skipped quietly
     size_t key = 0;         // the track's key found last (a hint for the next search)
     // A rotation track's last turn: the angle, the rotation it was applied to and what that gave.
     bool turned = false;

@@ -91,6 +91,18 @@ TEST(AnimTracks, MissingTargetIsReportedOnceAndTheOtherTracksStillPlay) {
     expectNear(unit.localScale(), {2, 2, 1});
 }
 
+// A part that comes off (a zombie's lost paper) is no fault of the clip: the other tracks play on, unlogged.
+TEST(AnimTracks, AChildRemovedWhilePlayingIsSkippedQuietly) {
+    Rig r;
+    r.w.animated(r.unit, "Controllers/Pose");
+    r.w.frames(15);
+    engine::log::Capture log;
+    r.w.e.scene().destroy(&r.arm);
+    r.w.frames(15);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_EQ(r.bodySprite->picture.path, "Sprites/b");
+}
+
 TEST(AnimMotion, MovesAlongTheObjectsOwnAxesByVelocityTimesRate) {
     struct Case {
         const char* state;
