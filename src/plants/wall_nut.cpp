@@ -45,6 +45,21 @@ bool wearCheck(WallNut::cracked& state, float point1, float point2, int bvInt, c
 float twoThirds(int blood) { return static_cast<float>(2 * blood / 3); }
 float oneThird(int blood) { return static_cast<float>(blood / 3); }
 
+// The shears take the head in `s`, remembered in `last`; what they took is the head's name.
+std::string cutHead(HeadGrid& s, engine::Ref<engine::GameObject>& last) {
+    last = s.nowHead;
+    std::string name = last->name();
+    s.head()->die("");
+    return name;
+}
+
+// With no head left to take, the shears take the nut itself.
+std::string cutWhole(Plant& nut) {
+    std::string name = nut.gameObject().name();
+    nut.die("");
+    return name;
+}
+
 }  // namespace
 
 // ---- WallNut ----
@@ -107,17 +122,9 @@ std::string WallNut::beCut() {
         helmet->head()->die("");
         return "";
     }
-    for (int i : {1, 0}) {
-        if (HeadGrid* s = filledSocket(i)) {
-            head = s->nowHead;
-            std::string name = head->name();
-            s->head()->die("");
-            return name;
-        }
-    }
-    std::string name = gameObject().name();
-    die("");
-    return name;
+    for (int i : {1, 0})
+        if (HeadGrid* s = filledSocket(i)) return cutHead(*s, head);
+    return cutWhole(*this);
 }
 
 void WallNut::takeHit(int hurt, const std::string& form) {
@@ -156,15 +163,8 @@ int WallNut1::beAttacked(int hurt, const std::string& form) {
 }
 
 std::string WallNut1::beCut() {
-    if (HeadGrid* s = filledHeadgrid()) {
-        head = s->nowHead;
-        std::string name = head->name();
-        s->head()->die("");
-        return name;
-    }
-    std::string name = gameObject().name();
-    die("");
-    return name;
+    if (HeadGrid* s = filledHeadgrid()) return cutHead(*s, head);
+    return cutWhole(*this);
 }
 
 HeadGrid* WallNut1::filledHeadgrid() const {

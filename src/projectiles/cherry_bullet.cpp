@@ -112,12 +112,7 @@ void LittleCherryDetection::CloseCollider() {
 }
 
 void LittleCherryDetection::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.compareTag("Zombie")) {
-        if (auto* z = o.getComponent<Zombie>()) z->beAttacked(hurt);
-    } else if (o.compareTag("ZombieShield2")) {
-        if (auto* armour = o.getComponent<Shield2>()) armour->beAttacked(hurt);
-    }
+    hurtTouched(other.gameObject(), hurt);
 }
 
 }  // namespace game

@@ -49,12 +49,7 @@ void FirePea::attackShield2(Shield2& target) { target.beAttacked(hurt); }
 void Fire::describe(engine::TypeBuilder<Fire>& t) { t.field("hurt", &Fire::hurt); }
 
 void Fire::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.compareTag("Zombie")) {
-        if (auto* z = o.getComponent<Zombie>()) z->beAttacked(hurt);
-    } else if (o.compareTag("ZombieShield2")) {
-        if (auto* armour = o.getComponent<Shield2>()) armour->beAttacked(hurt);
-    }
+    hurtTouched(other.gameObject(), hurt);
 }
 
 }  // namespace game

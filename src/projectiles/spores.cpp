@@ -40,9 +40,7 @@ void PuffBullet::describe(engine::TypeBuilder<PuffBullet>& t) {
 }
 
 void PuffBullet::initialize(int r, float speedx, float speedy, float disappeartime) {
-    row = r;
-    speedY = speedy;
-    speedX = speedx;
+    setCourse(r, speedx, speedy);
     disappearTime = disappeartime;
 }
 
@@ -74,9 +72,7 @@ void PuffBullet::attackShield2(Shield2& target) {
 // ---- ToxicPuffBullet ----
 
 void ToxicPuffBullet::initialize(int r, float speedx, float speedy, float disappeartime) {
-    row = r;
-    speedY = speedy;
-    speedX = speedx;
+    setCourse(r, speedx, speedy);
     disappearTime = disappeartime;
 }
 
@@ -103,9 +99,7 @@ void FumeBullet::describe(engine::TypeBuilder<FumeBullet>& t) {
 }
 
 void FumeBullet::initialize(int r, float speedx, float speedy, float disappeartime) {
-    row = r;
-    speedY = speedy;
-    speedX = speedx;
+    setCourse(r, speedx, speedy);
     disappearTime = disappeartime;
 }
 

@@ -140,4 +140,12 @@ void StraightBullet::spriteDisappear() {
 
 void StraightBullet::disappear() { engine().scene().destroy(&gameObject()); }
 
+void hurtTouched(engine::GameObject& o, int hurt) {
+    if (o.compareTag("Zombie")) {
+        if (auto* z = o.getComponent<Zombie>()) z->beAttacked(hurt);
+    } else if (o.compareTag("ZombieShield2")) {
+        if (auto* armour = o.getComponent<Shield2>()) armour->beAttacked(hurt);
+    }
+}
+
 }  // namespace game

@@ -59,6 +59,12 @@ public:
     int shooterRow() const { return row; }
 
 protected:
+    // Row and speeds exactly as given, without the mirroring of the three-argument initialize.
+    void setCourse(int r, float speedx, float speedy) {
+        row = r;
+        speedY = speedy;
+        speedX = speedx;
+    }
     void mirrorWhenFlyingLeft();
     // The flying picture: the sprite on the projectile's own object.
     engine::Sprite* sprite() const;
@@ -72,5 +78,9 @@ protected:
     int row = 0;         // the shooter's row, handed on to the shots it splits into
     bool amend = false;  // kept for the record layout; nothing reads it
 };
+
+// What a blast area does to whatever it touches: a zombie or a held armour takes `hurt`, with no
+// sound and no row test; anything else is left alone.
+void hurtTouched(engine::GameObject& o, int hurt);
 
 }  // namespace game
