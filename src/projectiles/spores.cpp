@@ -13,12 +13,6 @@ namespace {
 constexpr float kPuffGone = 0.1f;        // a plain puff vanishes this soon after its burst
 constexpr float kExplosionGone = 0.34f;  // a poison burst plays this long
 
-// The spores' life span: the burst when it runs out (stopped with the spore's object).
-engine::Routine burstAfter(StraightBullet& spore, float seconds) {
-    co_await engine::wait(seconds);
-    spore.boom();
-}
-
 void setExplosion(engine::Component& c) {
     if (auto* a = c.getComponent<engine::Animator>()) a->setBool("explosion", true);
 }
@@ -44,7 +38,7 @@ void PuffBullet::initialize(int r, float speedx, float speedy, float disappearti
     disappearTime = disappeartime;
 }
 
-void PuffBullet::start() { startRoutine(burstAfter(*this, disappearTime)); }
+void PuffBullet::start() { startRoutine(burstAfter(disappearTime)); }
 
 // No burst picture and the shadow stays: a plain puff just vanishes; a poisoned one bursts into its cloud.
 void PuffBullet::boom() {
@@ -76,7 +70,7 @@ void ToxicPuffBullet::initialize(int r, float speedx, float speedy, float disapp
     disappearTime = disappeartime;
 }
 
-void ToxicPuffBullet::start() { startRoutine(burstAfter(*this, disappearTime)); }
+void ToxicPuffBullet::start() { startRoutine(burstAfter(disappearTime)); }
 
 // It stays armed while it explodes: every contact in those 0.34 s hits, and the first removal due ends it.
 void ToxicPuffBullet::boom() {
@@ -103,7 +97,7 @@ void FumeBullet::initialize(int r, float speedx, float speedy, float disappearti
     disappearTime = disappeartime;
 }
 
-void FumeBullet::start() { startRoutine(burstAfter(*this, disappearTime)); }
+void FumeBullet::start() { startRoutine(burstAfter(disappearTime)); }
 
 void FumeBullet::onTriggerEnter(engine::Collider& other) {
     if (boomState || zombiesBullet || hurt == 0) return;

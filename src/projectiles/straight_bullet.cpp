@@ -7,6 +7,7 @@
 #include "lawn/plant.h"
 #include "physics/collider.h"
 #include "render/sprite.h"
+#include "time/routine.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -139,6 +140,11 @@ void StraightBullet::spriteDisappear() {
 }
 
 void StraightBullet::disappear() { engine().scene().destroy(&gameObject()); }
+
+engine::Routine StraightBullet::burstAfter(float seconds) {
+    co_await engine::wait(seconds);
+    boom();
+}
 
 void hurtTouched(engine::GameObject& o, int hurt) {
     if (o.compareTag("Zombie")) {

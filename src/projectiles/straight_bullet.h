@@ -65,6 +65,8 @@ protected:
         speedY = speedy;
         speedX = speedx;
     }
+    // A life span: the burst when it runs out (stopped with the projectile's object).
+    engine::Routine burstAfter(float seconds);
     void mirrorWhenFlyingLeft();
     // The flying picture: the sprite on the projectile's own object.
     engine::Sprite* sprite() const;
