@@ -10,6 +10,7 @@
 #include "level_play/effect_controller.h"
 #include "level_play/end_menu.h"
 #include "level_play/game_management.h"
+#include "level_play/game_speed.h"
 #include "level_play/lawn_mower.h"
 #include "level_play/level_scripts.h"
 #include "level_play/motion_panel.h"
@@ -23,6 +24,7 @@ namespace game {
 void registerLevelPlay(engine::Registry& r) {
     registerLevelScripts(r);
     r.add<GameManagement>("GameManagement");
+    r.add<GameSpeed>("GameSpeed");
     r.add<moveCamera>("moveCamera");
     r.add<MotionSelectCard>("MotionSelectCard");
     r.add<EndMenu>("EndMenu");

@@ -52,6 +52,7 @@ bool Engine::loadSceneNow(const std::string& name) {
     }
     scene_->clear();
     sceneName_ = name;
+    stepsPerStep_ = 1;  // every scene starts at the normal speed; a scene's own controls may raise it
     BuildReport report;
     bool built = buildScene(*this, *j, "Scenes/" + name, report);
     for (const std::string& p : report.problems) log::error("{}", p);

@@ -115,6 +115,12 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // How many fixed steps the window runs per step of real time (1 to kMostStepsPerStep): a faster
+    // game is more steps of the same length, so a run is the same step by step at every speed.
+    static constexpr int kMostStepsPerStep = 3;
+    void setStepsPerStep(int n) { stepsPerStep_ = n < 1 ? 1 : (n > kMostStepsPerStep ? kMostStepsPerStep : n); }
+    int stepsPerStep() const { return stepsPerStep_; }
+
 private:
     void runFirstFrameHooks();
     void runTicks();
@@ -148,6 +154,7 @@ private:
     uint64_t frame_ = 0;
     FrameStats frameStats_;
     bool quitRequested_ = false;
+    int stepsPerStep_ = 1;
 };
 
 // Registers the engine's own component classes.
