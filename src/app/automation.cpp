@@ -192,7 +192,18 @@ void ScriptRunner::addCommands(const std::vector<CommandSyntax>& syntax, const s
     for (const CommandSyntax& s : syntax) addCommand(s, actions.at(s.name));
 }
 
-void ScriptRunner::runFrames(int frames) { engine_.runFrames(frames); }
+void ScriptRunner::runFrames(int frames) {
+    if (frameHooks_.empty()) return engine_.runFrames(frames);
+    for (int i = 0; i < frames; ++i) {
+        engine_.runFrames(1);
+        for (auto& [name, hook] : frameHooks_) hook(engine_);
+    }
+}
+
+void ScriptRunner::setFrameHook(const std::string& name, std::function<void(engine::Engine&)> hook) {
+    if (hook) frameHooks_[name] = std::move(hook);
+    else frameHooks_.erase(name);
+}
 
 void ScriptRunner::runSeconds(double seconds) { runFrames(static_cast<int>(framesIn(seconds))); }
 

@@ -79,6 +79,9 @@ public:
     engine::Engine& engine() { return engine_; }
     engine::HeadlessBackend& backend() { return backend_; }
     void runFrames(int frames);
+    // A habit kept after every frame the runner steps (an attentive player tapping each sun), under
+    // `name`; an empty function drops it.
+    void setFrameHook(const std::string& name, std::function<void(engine::Engine&)> hook);
     // Seconds of 0 to kMaxSeconds, rounded to whole frames.
     void runSeconds(double seconds);
     // Press and release of a pointer button at a point of the view (pixels).
@@ -92,6 +95,7 @@ private:
     engine::Engine& engine_;
     engine::HeadlessBackend& backend_;
     std::map<std::string, Command> commands_;
+    std::map<std::string, std::function<void(engine::Engine&)>> frameHooks_;
     std::string error_;
 };
 

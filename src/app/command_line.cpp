@@ -14,6 +14,7 @@
 #include "app/lawn_commands.h"
 #include "app/menu_commands.h"
 #include "app/selection_commands.h"
+#include "app/sun_commands.h"
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
 #include "app/window_loop.h"
@@ -150,6 +151,7 @@ int run(const Options& o) {
         addLawnCommands(runner);
         addSelectionCommands(runner);
         addMenuCommands(runner);
+        addSunCommands(runner);
         if (!runner.run(*text, o.script)) {
             std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
             return 3;

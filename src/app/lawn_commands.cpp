@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/automation.h"
+#include "app/widget_press.h"
 #include "cards_sun/card.h"
 #include "cards_sun/plant_info.h"
 #include "core/scene.h"
@@ -16,9 +19,11 @@
 #include "lawn/planting_management.h"
 #include "lawn/scene_links.h"
 #include "lawn/tools.h"
+#include "level_play/caption.h"
 #include "level_play/game_management.h"
 #include "render/camera.h"
 #include "resources/resources.h"
+#include "time/time.h"
 
 namespace app {
 
@@ -41,9 +46,12 @@ bool parseIndex(const std::string& word, int& out) {
     return true;
 }
 
+constexpr double kCardWait = 60;  // seconds a `card` waits for its seed card by default
+
 bool checkCard(const Args& a, std::string& err) {
-    if (a.size() != 1) return err = "usage: card NAME", false;
-    return true;
+    if (a.empty() || a.size() > 2) return err = "usage: card NAME [SECONDS]", false;
+    double seconds;
+    return a.size() == 1 || parseSeconds(a[1], "card", seconds, err);
 }
 
 bool checkCell(const Args& a, std::string& err) {
@@ -92,12 +100,66 @@ game::Card& handCard(engine::Engine& e, const game::PlantInfo& info) {
     return *card;
 }
 
-bool cardCommand(ScriptRunner& r, const Args& a, std::string& err) {
+// The seed cards arrive with the fight's interface, when the start captions end.
+bool interfaceAwake(engine::Engine& e) {
+    engine::GameObject* o = e.scene().findPath("Captions/Caption");
+    auto* caption = o ? o->getComponent<game::Caption>() : nullptr;
+    return !caption || caption->uiAwakened() > 0;
+}
+
+// The seed card of plant `name` in the seed bank, if the fight has given it one.
+game::Card* seedCard(engine::Engine& e, const std::string& name) {
+    engine::GameObject* group = e.scene().find("Card Group");
+    if (!group) return nullptr;
+    for (engine::GameObject* o : group->children())
+        if (auto* card = o->getComponent<game::Card>(); card && !o->destroyRequested() && card->cardInfo.name == name) return card;
+    return nullptr;
+}
+
+std::string secondsWords(double seconds) {
+    std::ostringstream s;
+    s << seconds;
+    return s.str();
+}
+
+std::string notReadyReason(const game::Card& card) {
+    if (card.coolingState)
+        return "still cooling (" + std::to_string(static_cast<int>(card.coolingTime - card.timer + 0.999f)) + " s left)";
+    return "short of sun (it costs " + std::to_string(card.cardInfo.needSun) + ")";
+}
+
+// The real seed card when the seed bank holds one: waits until it can be pressed, at most the given
+// seconds in frames of 1/60 s (paused or not, as every timeout of a script), and presses it where it
+// shows. Without one, a hidden card of the script's own stands in.
+bool cardCommand(ScriptRunner& r, const Args& a, bool& toldOfStandIn, std::string& err) {
     if (refusedInCardPhase(r, "card", err)) return false;
     game::PlantingManagement* pm = game::plantingManagement(r.engine());
     if (!pm) return err = "card: no \"Planting Management\" in this scene", false;
+    double limit = kCardWait;
+    if (a.size() == 2) parseSeconds(a[1], "card", limit, err);
+    const long frames = framesIn(limit);
+    long waited = 0;
+    for (; !interfaceAwake(r.engine()) && waited < frames; ++waited) r.runFrames(1);
+    if (game::Card* card = seedCard(r.engine(), a[0])) {
+        // A card made this frame has no place on the screen yet: it is pressed from its first frame on.
+        while (!card->started() || !card->usable()) {
+            if (waited++ >= frames)
+                return err = "card: the seed card " + printable(a[0]) + " was not ready within " + secondsWords(limit) +
+                             " s: " + notReadyReason(*card),
+                       false;
+            r.runFrames(1);
+            card = seedCard(r.engine(), a[0]);
+            if (!card) return err = "card: the seed card " + printable(a[0]) + " left the seed bank while waiting", false;
+        }
+        return pressWidget(r, card->gameObject(), "card", err);
+    }
     std::optional<game::PlantInfo> info = plantRecord(r.engine(), a[0]);
     if (!info) return err = "card: no plant \"" + a[0] + "\" in Json/LevelData/PlantData", false;
+    if (!toldOfStandIn) {
+        toldOfStandIn = true;
+        engine::log::info("card: the seed bank holds no {} card; a hidden card of the script's own stands in (a testing aid: "
+                          "paid for, never cooling)", a[0]);
+    }
     pm->clickPlant(&handCard(r.engine(), *info));
     return true;
 }
@@ -155,7 +217,9 @@ std::vector<CommandSyntax> lawnCommandSyntax() {
 
 void addLawnCommands(ScriptRunner& runner) {
     runner.addCommands(lawnCommandSyntax(), {
-        {"card", [](ScriptRunner& r, const Args& a, std::string& err) { return cardCommand(r, a, err); }},
+        {"card", [toldOfStandIn = std::make_shared<bool>(false)](ScriptRunner& r, const Args& a, std::string& err) {
+             return cardCommand(r, a, *toldOfStandIn, err);
+         }},
         {"cell", [](ScriptRunner& r, const Args& a, std::string& err) { return cellCommand(r, a, err); }},
         {"shovel", [](ScriptRunner& r, const Args&, std::string& err) {
              return toolCommand<game::Shovel>(r, "shovel", "SelectedShovel", &game::Shovel::clickShovel, err);

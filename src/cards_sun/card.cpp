@@ -119,6 +119,11 @@ void Card::setCover(bool shown) {
     if (engine::GameObject* o = upperImageObj.get()) o->setActive(shown);
 }
 
+bool Card::usable() const {
+    const engine::Button* b = myButton.get();
+    return b && b->enabled();
+}
+
 void Card::setButton(bool enabled) {
     if (engine::Button* b = myButton.get()) b->setEnabled(enabled);
 }

@@ -58,6 +58,8 @@ public:
     void updateSunEnough(bool state);
     // The button's target.
     void click();
+    // A press on the card would pick it up now: its button is enabled.
+    bool usable() const;
 
 private:
     void setCover(bool shown);

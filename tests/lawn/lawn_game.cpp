@@ -4,6 +4,7 @@
 
 #include "app/game_commands.h"
 #include "app/lawn_commands.h"
+#include "app/sun_commands.h"
 #include "cards_sun/card.h"
 #include "cards_sun/sun_number.h"
 #include "core/scene.h"
@@ -25,6 +26,7 @@ LawnGame::LawnGame(int level, const std::string& fixtures)
     runner_ = std::make_unique<app::ScriptRunner>(engine(), harness_.backend());
     app::addGameCommands(*runner_);
     app::addLawnCommands(*runner_);
+    app::addSunCommands(*runner_);
     EXPECT_TRUE(harness_.startLevel(level)) << "level " << level;
     // The fight begins at once; then the camera pans back over the lawn.
     run("until fight\nwait 0.5");

@@ -80,12 +80,12 @@ TEST(PeaHeadOnAPeaRoot, InTheGameFiresFourTimesAtAZombieOfItsRowAndWithers) {
     s.g.watch(8);
     ASSERT_EQ(s.g.shots.size(), 4u);
     for (const peatest::Shot& shot : s.g.shots) {
-        EXPECT_EQ(shot.name, "Pea");
+        EXPECT_EQ(shot.name, "HeavyPea");
         EXPECT_GT(shot.speedX, 0);
     }
     EXPECT_EQ(s.g.heads(2, 0)[0], "");
     EXPECT_EQ(s.g.rootName(2, 0), "PeaRoot");
-    EXPECT_EQ(z.bloodVolume, 5000 - 4 * 20) << "all four peas hit";
+    EXPECT_EQ(z.bloodVolume, 5000 - 4 * 70) << "all four heavy peas hit";
 }
 
 }  // namespace
