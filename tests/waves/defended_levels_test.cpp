@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/lawn_commands.h"
+#include "app/selection_commands.h"
+#include "app/sun_commands.h"
 #include "level_play/game_management.h"
 #include "level_play/level_record.h"
 #include "support/scripted_game.h"
@@ -45,6 +47,20 @@ std::vector<int> levelsWithALawn() {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, DefendedLevel, testing::ValuesIn(levelsWithALawn()),
                          [](const testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// A new player on the first level, with only what it offers (the pea root and the pea head), the
+// starting sun and the sun it taps: three pea roots, then a pea head wherever one has withered.
+TEST(NewPlayer, WinsTheFirstLevelWithThePeaRootThePeaHeadAndTappedSun) {
+    ScriptedLevel s;
+    app::addSelectionCommands(*s.runner);
+    app::addSunCommands(*s.runner);
+    std::string script = "level 0\npick PeaRoot\npick PeaHead\nconfirm\nuntil fight\ncollect on\n";
+    for (int row : {1, 0, 2}) script += "card PeaRoot\ncell " + std::to_string(row) + " 0\n";
+    for (int round = 0; round < 6; ++round)
+        for (int row : {1, 0, 2}) script += "card PeaHead 120\ncell " + std::to_string(row) + " 0\nwait 2\n";
+    ASSERT_TRUE(s.runner->run(script + "until win 600\n")) << s.runner->error();
+    EXPECT_TRUE(s.g.gm().won());
+}
 
 TEST(UndefendedLevel, IsLostWhenTheFirstZombieReachesTheHouse) {
     ScriptedLevel s;
