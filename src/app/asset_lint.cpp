@@ -274,7 +274,6 @@ const std::vector<RequiredResource>& requiredResources() {
     static const std::vector<RequiredResource> table = [] {
         std::vector<RequiredResource> t{
             {AssetKind::Scene, "Scenes/Menu", {}},
-            {AssetKind::Scene, "Scenes/GameScene", {}},
             {AssetKind::Text, game::kPlantDataPath, checkPlantData},
             {AssetKind::Text, game::kPlantIntroPath, checkPlantIntros},
             {AssetKind::Text, std::string(game::kLevelDataDir) + game::LevelManager::dataName, checkLevelData},
@@ -336,15 +335,21 @@ const std::vector<RequiredResource>& requiredResources() {
             t.push_back({AssetKind::Template, std::string("Prefabs/Zombies/") + kind, {}});
         for (const char* sound : {game::FlagZombie::kStirSound, game::HornZombie::kHornSound})
             t.push_back({AssetKind::Sound, sound, {}});
-        // Each level's record, with the layout, background, music and wave schedule it names.
+        // Each level's record, with the layout, background and music it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),
                          [level](Engine& e, const std::string&, std::vector<std::string>& problems) {
                              game::lintLevelRecord(e.resources(), level, problems);
+                         }});
+        // Each level's wave schedule, against the kinds the game scene's wave controller knows.
+        t.push_back({AssetKind::Scene, "Scenes/GameScene", [](Engine& e, const std::string&, std::vector<std::string>& problems) {
+                         const std::set<std::string> known = waveControllerZombies(e);
+                         for (int level : game::playableLevels()) {
                              std::string error;
                              if (auto record = game::loadLevelRecord(e.resources(), level, error))
-                                 game::lintWaveSchedule(e.resources(), record->data.level, waveControllerZombies(e), problems);
-                         }});
+                                 game::lintWaveSchedule(e.resources(), record->data.level, known, problems);
+                         }
+                     }});
         return t;
     }();
     return table;
