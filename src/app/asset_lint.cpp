@@ -29,14 +29,52 @@ namespace {
 
 using namespace engine;
 
-// Each record well-formed, and what the game builds from a record by name is there: the planting
-// preview's picture and, for a root plant, its template.
+// The plants a player can be given today: the pea root, every level's award in the default
+// progress and every plant of a level's fixed card set.
+std::set<std::string> offeredPlants(Engine& e) {
+    std::set<std::string> offered{"PeaRoot"};
+    std::vector<std::string> ignored;  // those files' own problems are their own rows'
+    std::string error;
+    if (auto j = e.resources().loadJson(AssetKind::Text, std::string(game::kLevelDataDir) + game::LevelManager::dataName, &error)) {
+        engine::AssetReader r("", &ignored);
+        for (const game::LevelInfo& l : game::readLevelInfos(r, *j).info) offered.insert(l.Plant);
+    }
+    for (int level : game::playableLevels())
+        if (auto record = game::loadLevelRecord(e.resources(), level, error))
+            offered.insert(record->data.plantCards.begin(), record->data.plantCards.end());
+    return offered;
+}
+
+// The belts and the presents draw by position: roots from 0 to 4, heads from 8 to 15.
+void checkPlantOrder(const std::vector<game::PlantInfo>& plants, const std::string& path, std::vector<std::string>& problems) {
+    constexpr size_t kLastRoot = 4, kFirstHead = 8, kLastHead = 15;
+    if (plants.size() <= kLastHead)
+        return problems.push_back(path + ": " + std::to_string(plants.size()) +
+                                  " plants; the presents draw heads from positions 8 to 15, so at least 16 are needed");
+    for (size_t i = 0; i <= kLastHead; ++i) {
+        bool root = plants[i].root.empty();
+        if (i <= kLastRoot && !root)
+            problems.push_back(path + ": \"" + plants[i].name + "\" at position " + std::to_string(i) +
+                               " is a head; the belts and presents draw roots from 0 to 4");
+        if (i >= kFirstHead && root)
+            problems.push_back(path + ": \"" + plants[i].name + "\" at position " + std::to_string(i) +
+                               " is a root; the belts and presents draw heads from 8 to 15");
+    }
+}
+
+// Each record well-formed, in the order the draws rely on; every plant has its card picture, and
+// what a player can be given can be planted. A card of a plant not built yet is allowed as long as
+// nothing offers it.
 void checkPlantData(Engine& e, const std::string& path, std::vector<std::string>& problems) {
-    for (const game::PlantInfo& p : game::loadPlantData(e.resources(), problems)) {
+    std::vector<game::PlantInfo> plants = game::loadPlantData(e.resources(), problems);
+    checkPlantOrder(plants, path, problems);
+    std::set<std::string> offered = offeredPlants(e);
+    for (const game::PlantInfo& p : plants) {
         if (!e.resources().exists(AssetKind::Sprite, "Sprites/Plants/" + p.name))
             problems.push_back(path + ": plant \"" + p.name + "\" has no picture \"Sprites/Plants/" + p.name + "\"");
-        if (p.root.empty() && !e.resources().exists(AssetKind::Template, "Prefabs/Plants/Root/" + p.name))
-            problems.push_back(path + ": root plant \"" + p.name + "\" has no template \"Prefabs/Plants/Root/" + p.name + "\"");
+        std::string from = game::plantTemplatePath(p);
+        if (offered.contains(p.name) && !e.resources().exists(AssetKind::Template, from))
+            problems.push_back(path + ": plant \"" + p.name + "\" is offered to the player but has no template \"" + from + "\"");
     }
 }
 

@@ -62,6 +62,13 @@ std::vector<PlantInfo> readPlantData(AssetReader& r, const Json& j) {
     return out;
 }
 
+std::string plantTemplatePath(const PlantInfo& info) {
+    if (info.root.empty()) return "Prefabs/Plants/Root/" + info.name;
+    std::string kind = info.name;
+    std::erase(kind, '1');
+    return "Prefabs/Plants/Head/" + kind + "/" + info.name;
+}
+
 std::vector<PlantInfo> loadPlantData(engine::Resources& resources, std::vector<std::string>& problems) {
     std::string error;
     auto j = resources.loadJson(engine::AssetKind::Text, kPlantDataPath, &error);

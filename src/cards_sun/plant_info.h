@@ -29,6 +29,11 @@ struct PlantInfo {
 
 inline constexpr const char* kPlantDataPath = "Json/LevelData/PlantData";
 
+// The template a card's plant is built from: a root's "Prefabs/Plants/Root/" + name, a head's plain
+// form "Prefabs/Plants/Head/" + kind + "/" + name (the kind is the name without its "1"s, so a
+// purple card finds its upgraded form).
+std::string plantTemplatePath(const PlantInfo& info);
+
 // One record at JSON pointer `at`; false (with the problem in the reader) when malformed.
 bool readPlantInfo(engine::AssetReader& r, const engine::Json& j, const std::string& at, PlantInfo& out);
 

@@ -1,9 +1,13 @@
 #include "level_play/level_scripts.h"
 
 #include "core/registry.h"
+#include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
+#include "lawn/plant_grid.h"
+#include "level_play/game_management.h"
 #include "level_play/level_record.h"
+#include "level_play/ui_management.h"
 
 namespace game {
 
@@ -19,6 +23,30 @@ int levelOfScriptName(const std::string& name) {
     if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
     return std::stoi(digits);
 }
+
+// The hint each level's action shows, and for how long.
+struct Hint {
+    int level;
+    const char* text;
+    float seconds;
+};
+constexpr Hint kHints[] = {
+    {0, "请在同一格连续种下三个豌豆根", 10},
+    {1, "阳光足够时可以直接将头种在地上", 10},
+    {2, "尝试将不同的头种在坚果上", 10},
+    {14, "他正在凝视你", GameManagement::kDefaultCautionSeconds},
+    {101, "所有植物无消耗无冷却", GameManagement::kDefaultCautionSeconds},
+};
+
+const Hint* hintOf(int level) {
+    for (const Hint& h : kHints)
+        if (h.level == level) return &h;
+    return nullptr;
+}
+
+// The second level's gift: three-socket pea roots in the first cells of these layout children.
+constexpr const char* kPresetRoot = "PeaRoot2";
+constexpr size_t kPresetRootRows[] = {1, 3};
 
 }  // namespace
 
@@ -40,6 +68,7 @@ bool LevelScript::init() {
     }
     if (!record->startingSun.empty()) presetSun(record->startingSun);
     action_ = record->action;
+    level_ = level;
     publish(std::move(record->data));
     return true;
 }
@@ -48,9 +77,60 @@ void LevelScript::activate() {
     if (!action_.empty()) scheduleAction(action_.c_str());
 }
 
-void LevelScript::caution() { actionNotBuilt("caution"); }
-void LevelScript::belt() { actionNotBuilt("belt"); }
+void LevelScript::caution() {
+    if (level_ == 1) presetRoots();
+    showHint();
+}
+
+void LevelScript::belt() {
+    if (level_ == 101) {
+        makeCardsFree();
+    } else if (level_ != 14) {
+        // FIXME: the switch from the seed bank to the two belts comes with the belts.
+        actionNotBuilt("belt");
+        return;
+    }
+    showHint();
+}
+
 void LevelScript::tower() { actionNotBuilt("tower"); }
+
+void LevelScript::showHint() {
+    const Hint* hint = hintOf(level_);
+    if (!hint) return engine::log::warn("{}: the level has no hint to show", typeName());
+    if (auto* gm = getComponent<GameManagement>()) gm->caution(hint->text, hint->seconds);
+    else engine::log::error("{}: no game manager beside the level script to show its hint", typeName());
+}
+
+// A gift, so nothing is paid for it, whatever card the player holds; a cell the player has already
+// planted keeps its plant.
+void LevelScript::presetRoots() {
+    engine::GameObject* layout = gameObject().scene().find("Planting Management");
+    for (size_t row : kPresetRootRows) {
+        engine::GameObject* line = layout ? layout->child(row) : nullptr;
+        engine::GameObject* cell = line ? line->child(0) : nullptr;
+        auto* grid = cell ? cell->getComponent<PlantGrid>() : nullptr;
+        if (!grid) {
+            engine::log::error("{}: the planting layout has no first cell in child {}", typeName(), row);
+            continue;
+        }
+        if (grid->havePlanted) {
+            engine::log::info("{}: the first cell of child {} is planted already; it keeps its plant", typeName(), row);
+            continue;
+        }
+        grid->plant(kPresetRoot, false);
+    }
+}
+
+// No cost and no cooling for every card of the level, and the row buttons of the custom level.
+void LevelScript::makeCardsFree() {
+    engine::GameObject* ui = gameObject().scene().find("UI Management");
+    if (auto* cards = ui ? ui->getComponent<UIManagement>() : nullptr) cards->makeCardsFree();
+    else engine::log::error("{}: no \"UI Management\" to make the cards free", typeName());
+    engine::GameObject* canvas = gameObject().scene().find("MiddleCanvas");
+    if (engine::GameObject* panel = canvas ? canvas->child(1) : nullptr) panel->setActive(true);
+    else engine::log::error("{}: no second child of \"MiddleCanvas\" to show the row buttons", typeName());
+}
 
 void registerLevelScripts(engine::Registry& r) {
     r.add<LevelController>("LevelController");

@@ -2,6 +2,9 @@
 // found by that name. init() publishes the record "Json/LevelData/Levels/Level" + N (N read from the
 // name it was created under) and presets the starting sun the record names; activate() schedules the
 // record's one-off action 2.75 s later. A level whose record is missing or malformed does not start.
+// The actions: caution() shows the level's hint (the second level first gets two free three-socket
+// pea roots); belt() shows the hint of the last adventure level or, in the custom level, makes
+// every card free and shows the row buttons; the belt switch and tower() are not built yet.
 #pragma once
 
 #include <string>
@@ -26,7 +29,12 @@ public:
     void tower();
 
 private:
+    void showHint();
+    void presetRoots();
+    void makeCardsFree();
+
     std::string action_;  // from the record; empty when the level has none
+    int level_ = -1;
 };
 
 // Registers LevelController and LevelScript under every playable level's script name.

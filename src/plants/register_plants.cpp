@@ -7,6 +7,7 @@
 #include "plants/ph_pea_root.h"
 #include "plants/poison_wood.h"
 #include "plants/potato_mine.h"
+#include "plants/present.h"
 #include "plants/register.h"
 #include "plants/sensor_blasts.h"
 #include "plants/sensor_counters.h"
@@ -28,6 +29,8 @@ void registerPlants(engine::Registry& r) {
     r.add<WallNut_Bucket, Head>("WallNut_Bucket");
     r.add<PotatoHead, Head>("PotatoHead");
     r.add<PotatoHead_WallNut, Head>("PotatoHead_WallNut");
+    r.add<Present, Plant>("Present");
+    r.add<PresentHead, Head>("PresentHead");
     r.add<potatoMineDetection>("potatoMineDetection");
     r.add<PeaHead, Head>("PeaHead");
     r.add<SplitPeaHead, Head>("SplitPeaHead");

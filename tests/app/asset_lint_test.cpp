@@ -81,7 +81,7 @@ TEST(AssetLint, ReportsEachKindOfFault) {
         "Json/LevelData/PlantData at /info/3/needSun: expected a whole number from 0 to 100000, not -5",
         "Json/LevelData/PlantData at /info/4/root: no root plant named \"Nothing\"",
         "Json/LevelData/PlantData at /info/5/needSun: expected a whole number",
-        "Json/LevelData/PlantData: root plant \"WallNut\" has no template \"Prefabs/Plants/Root/WallNut\"",
+        "Json/LevelData/PlantData: 2 plants; the presents draw heads from positions 8 to 15, so at least 16 are needed",
         "Json/LevelData/PlantData: plant \"WallNut\" has no picture \"Sprites/Plants/WallNut\"",
         "Scenes/Menu: missing scene, which the game loads by name",
         "Scenes/GameScene: missing scene, which the game loads by name",
@@ -191,6 +191,34 @@ TEST(AssetLint, APlantWithoutIntroductionAndAProgressListThatMissesOrMisnamesAre
                                  "LevelData: level 300 has no level record", "LevelData: level 300 has no title",
                                  "LevelData: level 1 is not in the list, so the menu cannot offer it"})
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+}
+
+}  // namespace
+
+namespace {
+
+// A plant nothing offers may wait for its template; one a level awards may not. And the draws of
+// the belts and presents rely on the positions of roots and heads.
+TEST(AssetLint, AnOfferedPlantWithoutTemplateAndAHeadAmongTheDrawnRootsAreListed) {
+    testsupport::ScratchDir tree("rootstock-lint");
+    fs::copy(ROOTSTOCK_ASSETS_DIR, tree.path(), fs::copy_options::recursive);
+    std::string progress = *engine::files::readAll(tree.path() / "Json/LevelData/LevelData.json");
+    const std::string award = "\"Plant\": \"WallNut\"";
+    ASSERT_NE(progress.find(award), std::string::npos);
+    tree.write("Json/LevelData/LevelData.json", progress.replace(progress.find(award), award.size(), "\"Plant\": \"ChomperRoot\""));
+    std::string text = *engine::files::readAll(tree.path() / "Json/LevelData/PlantData.json");
+    engine::Json plants = engine::Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    ASSERT_EQ(plants["info"][2]["name"], "Mine");
+    ASSERT_EQ(plants["info"][8]["name"], "PeaHead");
+    std::swap(plants["info"][2], plants["info"][8]);
+    tree.write("Json/LevelData/PlantData.json", plants.dump());
+    std::string all = joined(lint(tree.path()));
+    for (const char* expected : {
+             "PlantData: plant \"ChomperRoot\" is offered to the player but has no template \"Prefabs/Plants/Root/ChomperRoot\"",
+             "PlantData: \"PeaHead\" at position 2 is a head; the belts and presents draw roots from 0 to 4",
+             "PlantData: \"Mine\" at position 8 is a root; the belts and presents draw heads from 8 to 15"})
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+    EXPECT_EQ(all.find("\"CherryBombRoot\" is offered"), std::string::npos) << "nothing offers it";
 }
 
 }  // namespace
