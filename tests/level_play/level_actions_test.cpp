@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/lawn_commands.h"
 #include "app/selection_commands.h"
@@ -17,6 +18,7 @@
 #include "level_play/game_management.h"
 #include "support/game_harness.h"
 #include "support/scripted_game.h"
+#include "zombies/zombie.h"
 #include "ui/text.h"
 
 namespace {
@@ -100,6 +102,15 @@ TEST(LevelActions, TheCustomLevelMakesEveryCardFreeAndShowsTheRowButtons) {
         roots += cell->havePlanted;
     EXPECT_EQ(roots, 2);
     EXPECT_EQ(game::SunNumber::nowSun, 0);
+
+    // Each row button sends a zombie down its own row.
+    for (int row : {0, 4}) {
+        r.g.click(r.g.screenPointOf("MiddleCanvas/Zombie Gene Panel/Row " + std::to_string(row)));
+        r.g.frames(1);
+    }
+    std::vector<int> rows;
+    for (game::Zombie* z : r.g.scene().find("Zombie Management")->getComponentsInChildren<game::Zombie>()) rows.push_back(z->pos_row);
+    EXPECT_EQ(rows, (std::vector<int>{0, 4}));
 }
 
 }  // namespace
