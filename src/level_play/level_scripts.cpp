@@ -78,11 +78,13 @@ void LevelScript::activate() {
 }
 
 void LevelScript::caution() {
+    engine::log::info("{}: the level's action \"caution\" runs", typeName());
     if (level_ == 1) presetRoots();
     showHint();
 }
 
 void LevelScript::belt() {
+    engine::log::info("{}: the level's action \"belt\" runs", typeName());
     if (level_ == 101) {
         makeCardsFree();
     } else if (level_ != 14) {
@@ -93,7 +95,10 @@ void LevelScript::belt() {
     showHint();
 }
 
-void LevelScript::tower() { actionNotBuilt("tower"); }
+void LevelScript::tower() {
+    engine::log::info("{}: the level's action \"tower\" runs", typeName());
+    actionNotBuilt("tower");
+}
 
 void LevelScript::showHint() {
     const Hint* hint = hintOf(level_);

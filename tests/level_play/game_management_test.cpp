@@ -301,7 +301,7 @@ TEST(GameManagement, AwakeAllBeginsTheFightInOrderAndOnlyOnce) {
     EXPECT_EQ(g.at("Mowers").childCount(), 3u);
     EXPECT_EQ(FightProbe::log.size(), 1u);
     long actions = std::count_if(logs.lines().begin(), logs.lines().end(),
-                                 [](const std::string& l) { return l.find("action \"caution\"") != std::string::npos; });
+                                 [](const std::string& l) { return l.find("action \"caution\" runs") != std::string::npos; });
     EXPECT_EQ(actions, 1) << "the level's action is scheduled once";
     g.seconds(20);  // past the first node, which sends one zombie
     EXPECT_EQ(waves.zombieNum_now, 1) << "the waves were activated once";
