@@ -16,8 +16,11 @@ namespace engine {
 
 namespace {
 
-// Walks one subtree, parents first, handing each object the rect its children are placed in.
+// Walks one subtree, parents first, handing each object the rect its children are placed in. An
+// inactive subtree is neither drawn nor hit, so it waits: the frame's closing layout places it once
+// it is active again, before anything draws or hits it.
 void layoutTree(GameObject& o, const Rect& parentRect, bool underCanvas) {
+    if (!o.activeSelf()) return;
     Rect own{};
     auto* canvas = o.getComponent<Canvas>();
     auto* rt = o.getComponent<RectTransform>();
@@ -50,8 +53,9 @@ void raycastTree(const GameObject& o, const Canvas* canvas, std::optional<Vec3> 
         }
         canvas = c;
     }
-    if (canvas) {
-        // Straight over the component list: this runs for every UI object every frame.
+    // This runs for every UI object every frame: the remembered lookup passes over the many
+    // objects without a graphic; the rest are walked in full, as one may carry several.
+    if (canvas && o.getComponent<Graphic>()) {
         for (const auto& component : o.components()) {
             auto* g = dynamic_cast<Graphic*>(component.get());
             if (!g || !g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;

@@ -138,3 +138,32 @@ TEST(UiLayout, CameraSpaceCanvasesAreWhereTheCameraEndedTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shows a hidden panel from its first tick, as a level script does.
+class Revealer : public engine::Component {
+public:
+    engine::GameObject* target = nullptr;
+    void update() override {
+        if (target) target->setActive(true);
+    }
+};
+
+// A hidden panel is left alone while hidden; shown in a tick, it is in place when that frame ends,
+// children and all, however the camera moved meanwhile.
+TEST(UiLayout, APanelShownInAFrameIsInPlaceWhenThatFrameEnds) {
+    UiScene s;
+    GameObject& panel = s.widget("Panel", {100, 0}, {200, 100});
+    GameObject& edge = s.widget("Edge", {0, 0}, {10, 10}, &panel, {1, 0.5f}, {1, 0.5f});
+    panel.setActive(false);
+    s.e.step();
+    s.cameraObject->setLocalPosition({3, 0, -10});
+    s.e.scene().createObject("Revealer").addComponent<Revealer>()->target = &panel;
+    s.e.step();
+    ASSERT_TRUE(panel.activeSelf());
+    expectNear(panel.position(), {3 + 1.0f, 0, 0}, "the panel on the moved camera");
+    expectNear(edge.position(), {3 + 2.0f, 0, 0}, "its child at its right edge");
+}
+
+}  // namespace
