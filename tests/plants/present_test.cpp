@@ -86,3 +86,17 @@ TEST(PresentHead, OpensIntoARandomHeadInItsOwnSocket) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gone before it opens, a present opens into nothing: the cell stays empty and takes a new plant.
+TEST(Present, ShovelledBeforeItOpensLeavesItsCellEmpty) {
+    LawnGame g;
+    g.setSun(1000);
+    g.run("card Present\ncell 1 2\nwait 0.5\nshovel\ncell 1 2\nwait 1.5");
+    EXPECT_EQ(g.rootName(1, 2), "");
+    g.run("card WallNut\ncell 1 2\nwait 0.1");
+    EXPECT_EQ(g.rootName(1, 2), "WallNut");
+}
+
+}  // namespace
