@@ -64,6 +64,10 @@ void SunBase::bePickedUp() {
     pickState = true;
     playOwnSound();
     disableOwnCollider(*this);
+    // The counter sits in the seed bank: the flight is drawn over the interface, so the drop is seen
+    // to reach it.
+    for (engine::Sprite* s : gameObject().getComponentsInChildren<engine::Sprite>(true)) s->sortingLayer = kFlightLayer;
+    for (engine::TrailRenderer* t : gameObject().getComponentsInChildren<engine::TrailRenderer>(true)) t->sortingLayer = kFlightLayer;
 }
 
 void SunBase::collect() {

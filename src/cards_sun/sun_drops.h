@@ -21,6 +21,7 @@ public:
     static constexpr float kFadeRate = 3;       // alpha lost per second once the lifetime is over
     static constexpr float kCollectGain = 4;    // the share of the way to the counter flown per second
     static constexpr float kArrivedWithin = 0.1f;
+    static constexpr const char* kFlightLayer = "Overlay";  // the sorting layer of a tapped drop
 
     int sunNumber = 25;
     bool dropState = false;  // falling or flying out

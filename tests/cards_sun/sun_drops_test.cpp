@@ -126,6 +126,10 @@ TEST(SunTap, PicksOneOfTwoOverlappingDropsAndFliesItToTheCounter) {
     tapWorld(g, at);
     EXPECT_NE(first.pickState, second.pickState) << "exactly one is picked";
     EXPECT_TRUE(g.played("Sounds/UI/sunPick"));
+    game::SkySun& picked = first.pickState ? first : second;
+    game::SkySun& left = first.pickState ? second : first;
+    EXPECT_EQ(picked.getComponent<engine::Sprite>()->sortingLayer, "Overlay") << "it flies over the seed bank to the counter";
+    EXPECT_EQ(left.getComponent<engine::Sprite>()->sortingLayer, "Effect");
     g.harness().seconds(3);
     EXPECT_EQ(SunNumber::nowSun, 25);
     EXPECT_EQ(dropsUnder(g), 1);

@@ -10,6 +10,7 @@
 #include "core/scene.h"
 #include "platform/backend/render_fixture.h"
 #include "render/painter.h"
+#include "ui/canvas.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     bool blank = false;
+    bool onCanvas = false;  // drawn with the canvas above it, as a UI graphic is
 
+    Stage drawStage() const override { return onCanvas ? Stage::Canvas : Stage::World; }
     SortKey sortKey() const override { return {&sortingLayer, sortingOrder}; }
     bool hasSomethingToDraw() const override { return !blank; }
     void draw(engine::Painter& painter) override {
@@ -73,6 +76,28 @@ TEST(CustomDrawable, SortsByLayerOrderAndHierarchyAndLeavesWhenDisabled) {
     e->scene().destroy(&red.gameObject());
     e->step();
     EXPECT_EQ(middle(*e, r), rgb(0x000000)) << "a destroyed drawable is gone from the list";
+}
+
+}  // namespace
+
+namespace {
+
+// The interface draws at the sorting layer "UI": under what a later layer holds, over the rest.
+TEST(CustomDrawable, TheCanvasesDrawAtTheUiLayer) {
+    auto e = makeEmptySandbox(kBackdrop);
+    engine::OffscreenRenderer r(320, 180);
+    engine::GameObject& canvasObject = e->scene().createObject("Canvas");
+    canvasObject.addComponent<engine::Canvas>();
+    auto* panel = e->scene().createObject("Panel", &canvasObject).addComponent<Stamp>();
+    panel->color = {0, 0, 1, 1};
+    panel->onCanvas = true;
+    Stamp& sun = addStamp(*e, "Sun", {1, 1, 0, 1});
+    sun.sortingLayer = "Front";
+    sun.sortingOrder = 1000;
+    e->step();
+    EXPECT_EQ(middle(*e, r), rgb(0x0000ff)) << "a layer before the interface's, whatever its order";
+    sun.sortingLayer = "Overlay";
+    EXPECT_EQ(middle(*e, r), rgb(0xffff00)) << "a layer after it";
 }
 
 }  // namespace

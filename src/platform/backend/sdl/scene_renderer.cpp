@@ -70,8 +70,13 @@ void SceneRenderer::draw(Engine& engine, const SDL_Rect& viewport) {
         cameraCenter_ = {c.x, c.y};
         ppu_ = static_cast<float>(viewport_.h) / worldHeight;
         collect(engine);
-        drawItems(world_);
-        drawItems(canvas_);
+        sortItems(world_);
+        sortItems(canvas_);
+        int canvasLayer = sortingLayerOrLast(engine.resources().project(), kCanvasLayer);
+        auto over = std::find_if(world_.begin(), world_.end(), [&](const Item& it) { return it.first > canvasLayer; });
+        for (auto it = world_.begin(); it != over; ++it) it->what->draw(*this);
+        for (const Item& it : canvas_) it.what->draw(*this);
+        for (auto it = over; it != world_.end(); ++it) it->what->draw(*this);
     }
     drawLabels(engine);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -86,6 +91,12 @@ int SceneRenderer::sortingLayer(const ProjectSettings& project, const std::strin
     }
     auto it = layers_.find(name);
     return it == layers_.end() ? 0 : it->second;  // an unknown layer draws as the first
+}
+
+int SceneRenderer::sortingLayerOrLast(const ProjectSettings& project, const std::string& name) {
+    sortingLayer(project, name);  // fills the table
+    auto it = layers_.find(name);
+    return it == layers_.end() ? static_cast<int>(project.sortingLayers.size()) : it->second;
 }
 
 // Objects are numbered depth first (children in order), which is hierarchy order.
@@ -139,13 +150,12 @@ void SceneRenderer::collect(Engine& engine) {
         if (const Component* g = source->tinted()) buttonTints_[g] = source->tint();
 }
 
-void SceneRenderer::drawItems(std::vector<Item>& items) {
+void SceneRenderer::sortItems(std::vector<Item>& items) {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.first != b.first) return a.first < b.first;
         if (a.second != b.second) return a.second < b.second;
         return a.place < b.place;
     });
-    for (const Item& it : items) it.what->draw(*this);
 }
 
 void SceneRenderer::picture(const std::string& path, const Affine2& m, Color tint, bool flipX, bool flipY, float highlight) {

@@ -1,6 +1,7 @@
 // SceneRenderer: draws what the engine holds onto an SDL renderer — the drawables registered with the
-// engine's DrawList (world drawables by sorting layer, then sorting order, then hierarchy order; then
-// the UI canvases), then the immediate-mode labels. It knows no kind of drawable: each draws itself
+// engine's DrawList (world drawables by sorting layer, then sorting order, then hierarchy order, with
+// the UI canvases drawn in at the sorting layer "UI": world drawables on layers listed after it draw
+// over the canvases; without that layer the canvases come last), then the immediate-mode labels. It knows no kind of drawable: each draws itself
 // through the Painter this renderer implements. Used by the window and, with the software renderer,
 // for screenshots (byte-identical between runs).
 // Guarantees: pictures land with their pivot on their object's position, turned counter-clockwise for
@@ -68,11 +69,15 @@ private:
         uint64_t place;
         Drawable* what;
     };
+    static constexpr const char* kCanvasLayer = "UI";
+
     int sortingLayer(const ProjectSettings& project, const std::string& name);
+    // The index of a layer, or one past the last layer when there is no such layer.
+    int sortingLayerOrLast(const ProjectSettings& project, const std::string& name);
     void numberObjects(Engine& engine);
     uint64_t placeOf(const Component& c) const;
     void collect(Engine& engine);
-    void drawItems(std::vector<Item>& items);
+    static void sortItems(std::vector<Item>& items);
     void drawLabels(Engine& engine);
     void drawTextAt(const std::string& text, int pixelSize, SDL_FRect box, int align, Color color);
     // Narrows a picture far larger than the viewport to the texels that can show (SDL's software
