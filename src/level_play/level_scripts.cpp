@@ -78,13 +78,13 @@ void LevelScript::activate() {
 }
 
 void LevelScript::caution() {
-    engine::log::info("{}: the level's action \"caution\" runs", typeName());
+    announce("caution");
     if (level_ == 1) presetRoots();
     showHint();
 }
 
 void LevelScript::belt() {
-    engine::log::info("{}: the level's action \"belt\" runs", typeName());
+    announce("belt");
     if (level_ == 101) {
         makeCardsFree();
     } else if (level_ != 14) {
@@ -96,8 +96,12 @@ void LevelScript::belt() {
 }
 
 void LevelScript::tower() {
-    engine::log::info("{}: the level's action \"tower\" runs", typeName());
+    announce("tower");
     actionNotBuilt("tower");
+}
+
+void LevelScript::announce(const char* method) {
+    engine::log::info("{}: the level's action \"{}\" runs", typeName(), method);
 }
 
 void LevelScript::showHint() {

@@ -29,6 +29,7 @@ public:
     void tower();
 
 private:
+    void announce(const char* method);  // one log line as an action runs
     void showHint();
     void presetRoots();
     void makeCardsFree();

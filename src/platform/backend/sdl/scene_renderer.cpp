@@ -84,19 +84,22 @@ void SceneRenderer::draw(Engine& engine, const SDL_Rect& viewport) {
 }
 
 int SceneRenderer::sortingLayer(const ProjectSettings& project, const std::string& name) {
+    return layerIndex(project, name).value_or(0);  // an unknown layer draws as the first
+}
+
+int SceneRenderer::sortingLayerOrLast(const ProjectSettings& project, const std::string& name) {
+    return layerIndex(project, name).value_or(static_cast<int>(project.sortingLayers.size()));
+}
+
+std::optional<int> SceneRenderer::layerIndex(const ProjectSettings& project, const std::string& name) {
     if (layersOf_ != &project) {
         layers_.clear();
         for (size_t i = 0; i < project.sortingLayers.size(); ++i) layers_.try_emplace(project.sortingLayers[i], static_cast<int>(i));
         layersOf_ = &project;
     }
     auto it = layers_.find(name);
-    return it == layers_.end() ? 0 : it->second;  // an unknown layer draws as the first
-}
-
-int SceneRenderer::sortingLayerOrLast(const ProjectSettings& project, const std::string& name) {
-    sortingLayer(project, name);  // fills the table
-    auto it = layers_.find(name);
-    return it == layers_.end() ? static_cast<int>(project.sortingLayers.size()) : it->second;
+    if (it == layers_.end()) return std::nullopt;
+    return it->second;
 }
 
 // Objects are numbered depth first (children in order), which is hierarchy order.

@@ -1,8 +1,8 @@
 // SceneRenderer: draws what the engine holds onto an SDL renderer — the drawables registered with the
 // engine's DrawList (world drawables by sorting layer, then sorting order, then hierarchy order, with
 // the UI canvases drawn in at the sorting layer "UI": world drawables on layers listed after it draw
-// over the canvases; without that layer the canvases come last), then the immediate-mode labels. It knows no kind of drawable: each draws itself
-// through the Painter this renderer implements. Used by the window and, with the software renderer,
+// over the canvases; without that layer the canvases come last), then the immediate-mode labels. It
+// knows no kind of drawable: each draws itself through the Painter this renderer implements. Used by the window and, with the software renderer,
 // for screenshots (byte-identical between runs).
 // Guarantees: pictures land with their pivot on their object's position, turned counter-clockwise for
 // a positive turn about z and mirrored by a half turn about y (or a negative scale); "_HighLight"
@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
     int sortingLayer(const ProjectSettings& project, const std::string& name);
     // The index of a layer, or one past the last layer when there is no such layer.
     int sortingLayerOrLast(const ProjectSettings& project, const std::string& name);
+    std::optional<int> layerIndex(const ProjectSettings& project, const std::string& name);
     void numberObjects(Engine& engine);
     uint64_t placeOf(const Component& c) const;
     void collect(Engine& engine);
