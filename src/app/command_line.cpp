@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/asset_lint.h"
+#include "app/autoplay/autoplay_command.h"
 #include "app/automation.h"
 #include "app/game_commands.h"
 #include "app/lawn_commands.h"
@@ -56,6 +57,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
         ->excludes(shot);
     cli.add_option("--at", out.at, "Seconds into the run for --screenshot")->check(secondsValidator("--at"))->needs(shot);
     cli.add_flag("--lint", out.lint, "Check every asset and print the problems found");
+    CLI::Option* autoplay = cli.add_option("--autoplay", out.autoplay, "Play LEVEL (a level number, or all) automatically, as a player would")
+                                ->excludes(script)
+                                ->excludes(shot);
+    cli.add_option("--difficulty", out.difficulty, "Autoplay: the difficulty, 1 to 5 or all (default 3)")->needs(autoplay);
+    cli.add_option("--seeds", out.seeds, "Autoplay: runs per level and difficulty, on seeds from --seed on (default 1)")->needs(autoplay);
+    cli.add_option("--report", out.report, "Autoplay: write balance.csv and balance.svg into this folder")->needs(autoplay);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -92,6 +99,16 @@ int run(const Options& o) {
         bool fromEnv = std::getenv("ROOTSTOCK_ASSETS") && *std::getenv("ROOTSTOCK_ASSETS");
         std::fprintf(stderr, "rootstock: %s%s\n", wrong->c_str(), fromEnv ? " (set by ROOTSTOCK_ASSETS)" : "");
         return 2;
+    }
+    if (!o.autoplay.empty()) {
+        AutoplayRequest request;
+        request.levels = o.autoplay;
+        request.difficulty = o.difficulty;
+        request.seeds = o.seeds;
+        request.firstSeed = o.seed;
+        request.report = o.report;
+        request.headless = o.headless;
+        return runAutoplayCommand(request);
     }
     bool headlessRun = o.headless || !o.script.empty() || !o.screenshot.empty();
     std::unique_ptr<engine::Backend> backend;

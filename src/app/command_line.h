@@ -1,6 +1,7 @@
 // The command line of rootstock:
 //   rootstock [--headless] [--seed S] [--scene NAME] [--script FILE] [--seconds S]
 //             [--screenshot FILE [--at SECONDS]] [--lint]
+//             [--autoplay LEVEL|all [--difficulty D|all] [--seeds N] [--report DIR]]
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,10 @@ struct Options {
     std::string screenshot;  // headless: write a picture of the frame at `at` seconds, then stop
     double at = 0;
     bool lint = false;       // check every asset, print the problems, exit 1 if there are any
+    std::string autoplay;    // the automatic player: a level number or "all"
+    std::string difficulty;  // its difficulty: 1 to 5 or "all"
+    int seeds = 1;           // its runs per level and difficulty, seeds from --seed on
+    std::string report;      // its folder for balance.csv and balance.svg
 };
 
 // Parses argv; returns an exit code to leave with (0 for --help) when the program should stop.

@@ -7,7 +7,7 @@
 
 namespace app {
 
-void runWindow(engine::Engine& e, engine::SdlBackend& backend, long maxSteps) {
+void runWindow(engine::Engine& e, engine::SdlBackend& backend, long maxSteps, const std::function<void()>& beforeStep) {
     constexpr double kStep = engine::Engine::kFixedStep;
     constexpr int kMaxRealStepsPerFrame = 5;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -23,6 +23,7 @@ void runWindow(engine::Engine& e, engine::SdlBackend& backend, long maxSteps) {
         const int maxStepsPerFrame = kMaxRealStepsPerFrame * e.stepsPerStep();
         int steps = 0;
         while (owed >= kStep && steps < maxStepsPerFrame && (maxSteps < 0 || stepped < maxSteps)) {
+            if (beforeStep) beforeStep();
             e.step();
             owed -= kStep;
             ++steps;

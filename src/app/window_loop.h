@@ -3,11 +3,15 @@
 // the window closes or, when maxSteps is not negative, that many steps have run.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Engine;
 class SdlBackend;
 }  // namespace engine
 
 namespace app {
-void runWindow(engine::Engine& engine, engine::SdlBackend& backend, long maxSteps = -1);
+// `beforeStep`, when given, runs before every fixed step (the automatic player's hand).
+void runWindow(engine::Engine& engine, engine::SdlBackend& backend, long maxSteps = -1,
+               const std::function<void()>& beforeStep = {});
 }

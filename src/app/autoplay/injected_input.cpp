@@ -1,0 +1,20 @@
+#include "app/autoplay/injected_input.h"
+
+namespace app {
+
+InjectedInput::InjectedInput(std::unique_ptr<engine::Backend> inner) : inner_(std::move(inner)) {}
+
+void InjectedInput::click(engine::Vec2 screen) {
+    using T = engine::InputEvent::Type;
+    frames_.push_back({{T::PointerMove, screen, 0, {}}, {T::ButtonDown, screen, 0, {}}});
+    frames_.push_back({{T::ButtonUp, screen, 0, {}}});
+}
+
+void InjectedInput::pollInput(std::vector<engine::InputEvent>& events) {
+    inner_->pollInput(events);
+    if (frames_.empty()) return;
+    for (engine::InputEvent& e : frames_.front()) events.push_back(std::move(e));
+    frames_.pop_front();
+}
+
+}  // namespace app

@@ -1,0 +1,247 @@
+#include "app/autoplay/lawn_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "cards_sun/card.h"
+#include "cards_sun/card_choose.h"
+#include "cards_sun/cards_list.h"
+#include "cards_sun/select_card.h"
+#include "cards_sun/sun_drops.h"
+#include "cards_sun/sun_number.h"
+#include "core/scene.h"
+#include "engine.h"
+#include "lawn/head.h"
+#include "lawn/head_grid.h"
+#include "lawn/plant.h"
+#include "lawn/plant_grid.h"
+#include "level_play/caption.h"
+#include "level_play/game_management.h"
+#include "level_play/lawn_mower.h"
+#include "level_play/motion_select_card.h"
+#include "level_play/move_camera.h"
+#include "physics/collider.h"
+#include "render/camera.h"
+#include "resources/resources.h"
+#include "ui/button.h"
+#include "ui/rect_transform.h"
+#include "zombies/shield1.h"
+#include "zombies/shield2.h"
+#include "zombies/zombie.h"
+
+namespace app {
+
+namespace {
+
+// The middle of each quarter of a cell, in cell coordinates.
+const engine::Vec2 kQuarterPoints[4] = {{-0.2f, 0.25f}, {0.2f, 0.25f}, {-0.2f, -0.2f}, {0.2f, -0.2f}};
+// The press "at the centre": the lawn counts a zero coordinate as positive, so the centre is in
+// quarter 1 (upper right). Aimed exactly at (0, 0), the rounding of the screen round trip pulled the
+// press into a lower quarter; a thousandth of a unit up and right is the centre to the eye and
+// unambiguously quarter 1.
+constexpr engine::Vec2 kCentrePoint{0.001f, 0.001f};
+
+std::string templateName(const engine::GameObject& o) {
+    const std::string& n = o.name();
+    const std::string clone = "(Clone)";
+    return n.size() > clone.size() && n.compare(n.size() - clone.size(), clone.size(), clone) == 0
+               ? n.substr(0, n.size() - clone.size())
+               : n;
+}
+
+engine::Vec2 screenOf(engine::Engine& e, engine::Vec3 world) {
+    engine::Camera* cam = e.mainCamera();
+    return cam ? cam->worldToScreen(world) : engine::Vec2{world.x, world.y};
+}
+
+bool shown(const engine::GameObject& o) { return o.activeInHierarchy() && !o.destroyRequested(); }
+
+template <class T>
+T* componentOn(engine::Engine& e, const char* name) {
+    engine::GameObject* o = e.scene().find(name);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+void lookAtCards(engine::Engine& e, LawnView& v) {
+    engine::GameObject* group = e.scene().find("Card Group");
+    if (!group || !shown(*group)) return;
+    for (engine::GameObject* o : group->children()) {
+        auto* card = o->getComponent<game::Card>();
+        if (!card || !shown(*o) || !card->started()) continue;
+        v.cards.push_back({card->cardInfo.name, card->cardInfo.needSun, card->cardInfo.root, card->usable(), screenPointOf(e, *o)});
+    }
+}
+
+// A drop a tap can reach: past its first frame, not picked yet, shown, with its collider on the
+// "Sun" layer.
+void lookAtSun(engine::Engine& e, LawnView& v) {
+    const int sunLayer = e.resources().project().layerIndex("Sun");
+    e.scene().forEachObject([&](engine::GameObject& o) {
+        auto* sun = o.getComponent<game::SunBase>();
+        if (!sun || !sun->started() || sun->pickState || !shown(o) || o.layer() != sunLayer) return;
+        const auto* c = o.getComponent<engine::Collider>();
+        if (c && c->enabled()) v.suns.push_back(screenOf(e, o.position()));
+    });
+}
+
+SeenSocket seeSocket(const game::HeadGrid& socket, int quarter) {
+    SeenSocket s;
+    s.quarter = quarter;
+    s.aim = static_cast<int>(socket.state);
+    if (const game::Head* h = socket.head(); h && !h->gameObject().destroyRequested())
+        s.head = SeenHead{h->gameObject().name(), h->bloodVolume, h->maxBlood()};
+    return s;
+}
+
+void lookAtLawn(engine::Engine& e, LawnView& v) {
+    engine::GameObject* layout = e.scene().find("Planting Management");
+    if (!layout) return;
+    std::vector<game::PlantGrid*> grids = layout->getComponentsInChildren<game::PlantGrid>();
+    std::stable_sort(grids.begin(), grids.end(), [](const game::PlantGrid* a, const game::PlantGrid* b) {
+        if (a->row != b->row) return a->row < b->row;
+        return a->gameObject().position().x < b->gameObject().position().x;
+    });
+    int lastRow = -1, col = 0;
+    for (game::PlantGrid* g : grids) {
+        col = g->row == lastRow ? col + 1 : 0;
+        lastRow = g->row;
+        SeenCell c;
+        c.row = g->row;
+        c.col = col;
+        engine::Vec3 p = g->gameObject().position();
+        c.centre = {p.x, p.y};
+        for (int q = 0; q < 4; ++q) c.quarters[q] = screenOf(e, cellPressPoint(g->gameObject(), q));
+        if (const game::Plant* root = g->rootPlant(); root && !root->gameObject().destroyRequested()) {
+            c.root = root->gameObject().name();
+            c.hitPoints = root->bloodVolume;
+            c.fullHitPoints = root->bloodVolumeMax;
+            std::vector<const game::HeadGrid*> seen;
+            for (int q = 0; q < 4; ++q) {
+                const game::HeadGrid* s = root->socket(q);
+                if (!s || std::find(seen.begin(), seen.end(), s) != seen.end()) continue;
+                seen.push_back(s);
+                c.sockets.push_back(seeSocket(*s, q));
+            }
+        }
+        v.columns = std::max(v.columns, col + 1);
+        v.cells.push_back(std::move(c));
+    }
+}
+
+void lookAtZombies(engine::Engine& e, LawnView& v) {
+    engine::GameObject* waves = e.scene().find("Zombie Management");
+    engine::Camera* cam = e.mainCamera();
+    if (!waves) return;
+    const float rightEdge = cam ? cam->screenToWorld({engine::Input::kViewWidth, 0}).x : 1e9f;
+    for (engine::GameObject* o : waves->children()) {
+        auto* z = o->getComponent<game::Zombie>();
+        if (!z || !z->alive || !shown(*o) || o->position().x > rightEdge) continue;
+        // Armour is seen on the zombie: a player counts the bucket as part of what must be shot away.
+        int armour = 0;
+        if (engine::GameObject* worn = z->shield1.get())
+            if (auto* s = worn->getComponent<game::Shield1>()) armour += std::max(0, s->bloodVolume);
+        if (engine::GameObject* held = z->shield2.get())
+            if (auto* s = held->getComponent<game::Shield2>()) armour += std::max(0, s->bloodVolume);
+        v.zombies.push_back({templateName(*o), z->pos_row, o->position().x, std::max(0, z->bloodVolume) + armour, z->bloodVolumeMax});
+    }
+}
+
+// The card selection, while its panel is up and at rest.
+std::optional<SeenSelection> lookAtSelection(engine::Engine& e) {
+    engine::GameObject* list = e.scene().find("Cards");
+    auto* cards = list ? list->getComponent<game::CardsList>() : nullptr;
+    if (!cards || !cards->started() || !shown(*list)) return std::nullopt;
+    for (engine::GameObject* p = list->parent(); p; p = p->parent()) {
+        auto* slide = p->getComponent<game::MotionSelectCard>();
+        if (!slide) continue;
+        if (slide->moving || slide->direction != game::Direction1::Up) return std::nullopt;
+        std::vector<game::SelectedCardButton*> buttons = p->getComponentsInChildren<game::SelectedCardButton>();
+        if (buttons.empty()) return std::nullopt;
+        SeenSelection s;
+        s.confirm = screenPointOf(e, buttons.front()->gameObject());
+        for (engine::GameObject* c : list->children()) {
+            auto* card = c->getComponent<game::CardChoose>();
+            if (!card || !shown(*c)) continue;
+            const engine::GameObject* cover = card->upperImageObj.get();
+            if (cover && cover->activeSelf()) continue;  // picked already
+            s.offered.push_back({card->cardInfo.name, card->cardInfo.needSun, card->cardInfo.root, true, screenPointOf(e, *c)});
+        }
+        if (engine::GameObject* group = e.scene().find("Card Group"))
+            for (engine::GameObject* c : group->children())
+                if (c->getComponent<game::CardChoose>() && !c->destroyRequested()) ++s.picked;
+        return s;
+    }
+    return std::nullopt;
+}
+
+bool cameraAtRest(engine::Engine& e) {
+    auto* pan = componentOn<game::moveCamera>(e, "Main Camera");
+    return !pan || !pan->enabled() || (!pan->moveleft && !pan->moveright);
+}
+
+bool interfaceAwake(engine::Engine& e) {
+    auto* caption = componentOn<game::Caption>(e, "Caption");
+    return !caption || caption->uiAwakened() > 0;
+}
+
+}  // namespace
+
+engine::Vec3 cellPressPoint(const engine::GameObject& cell, int quarter) {
+    engine::Vec2 local = quarter < 0 || quarter > 3 ? kCentrePoint : kQuarterPoints[quarter];
+    return cell.transformPoint({local.x, local.y, 0});
+}
+
+engine::Vec2 screenPointOf(engine::Engine& e, const engine::GameObject& o) {
+    const auto* rect = o.getComponent<engine::RectTransform>();
+    if (!rect) return screenOf(e, o.position());
+    engine::Vec2 c = rect->worldRect().center();
+    return screenOf(e, {c.x, c.y, o.position().z});
+}
+
+const SeenCard* LawnView::card(const std::string& name) const {
+    for (const SeenCard& c : cards)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+const SeenCell* LawnView::cell(int row, int col) const {
+    for (const SeenCell& c : cells)
+        if (c.row == row && c.col == col) return &c;
+    return nullptr;
+}
+
+std::vector<const SeenZombie*> LawnView::zombiesIn(int row) const {
+    std::vector<const SeenZombie*> out;
+    for (const SeenZombie& z : zombies)
+        if (z.row == row) out.push_back(&z);
+    return out;
+}
+
+LawnView look(engine::Engine& e) {
+    LawnView v;
+    v.time = e.time().time();
+    auto* gm = componentOn<game::GameManagement>(e, "Game Management");
+    if (!gm) return v;
+    v.rowHeights = game::GameManagement::levelData.zombieInitPosY;
+    if (componentOn<game::SunNumber>(e, "Sun Text")) v.sun = game::SunNumber::nowSun;
+    if (gm->won()) v.phase = SeenPhase::Won;
+    else if (gm->lost()) v.phase = SeenPhase::Lost;
+    else if (!gm->fightBegun()) {
+        v.selection = lookAtSelection(e);
+        if (v.selection) v.phase = SeenPhase::CardSelection;
+    } else if (cameraAtRest(e) && interfaceAwake(e)) {
+        v.phase = SeenPhase::Fight;
+    }
+    lookAtCards(e, v);
+    lookAtSun(e, v);
+    lookAtLawn(e, v);
+    lookAtZombies(e, v);
+    if (engine::GameObject* mowers = e.scene().find("Mowers"))
+        for (engine::GameObject* m : mowers->children())
+            if (auto* mower = m->getComponent<game::LawnMower>(); mower && mower->idle && !m->destroyRequested()) ++v.idleMowers;
+    if (engine::GameObject* s = e.scene().find("Shovel Bank"); s && shown(*s)) v.shovel = screenPointOf(e, *s);
+    return v;
+}
+
+}  // namespace app

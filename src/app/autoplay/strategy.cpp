@@ -1,0 +1,370 @@
+#include "app/autoplay/strategy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+// What a player learns of each card from its introduction.
+enum class Role {
+    PeaRoot,      // a root taking heads, upgraded by its own card
+    Nut,          // a root of many hit points; its heads never wither
+    MineRoot,     // the potato's mound
+    SunHead,      // makes sun on a pea root
+    ShooterHead,  // shoots along its row
+    PurpleHead,   // upgrades the head it is named after
+    PotatoHead,   // arms, then crushes the first zombie that steps on it
+    Shooter,      // a single plant that shoots
+    Present,      // opens into a random plant
+    Other,
+};
+
+struct Knowledge {
+    const char* name;
+    Role role;
+    float power;  // plain zombies' worth of defence it brings its row
+};
+
+// Best first: the order in which the automatic player picks cards.
+constexpr Knowledge kCards[] = {
+    {"SunFlowerHead", Role::SunHead, 0},     {"PeaRoot", Role::PeaRoot, 0},         {"PeaHead", Role::ShooterHead, 1.0f},
+    {"WallNut", Role::Nut, 0},               {"SnowPeaHead", Role::ShooterHead, 1.4f}, {"SplitPeaHead", Role::ShooterHead, 1.3f},
+    {"PeaPodShooter", Role::Shooter, 2.0f},  {"SnowPeaShooter", Role::Shooter, 1.6f}, {"PotatoHead", Role::PotatoHead, 1.0f},
+    {"Mine", Role::MineRoot, 0},             {"SnowPeaHead1", Role::PurpleHead, 2.4f}, {"WallNut1", Role::Nut, 0},
+    {"Present", Role::Present, 1.0f},        {"PresentHead", Role::Present, 0.8f},
+};
+
+// The pea head on a pea root fires four heavy peas and withers: about one plain zombie.
+constexpr float kWitheringPeaHeadPower = 1.2f;
+constexpr int kPlainZombie = 270;        // hit points of the zombie everything is measured in
+constexpr float kZombiesPerPower = 1.6f;  // plain zombies one power unit holds off on a row
+constexpr float kLawnFront = 4.4f;       // world x where the lawn ends and the street begins
+constexpr float kArmingWalk = 3.6f;      // how far a zombie walks while a new potato arms
+constexpr int kSunHeadsPerRow = 1;
+constexpr int kReserve = 50;             // sun kept back for emergencies while building up
+
+const Knowledge* known(const std::string& name) {
+    for (const Knowledge& k : kCards)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
+// A planted object's kind: its name before the root it is combined with ("PeaHead_PeaRoot"), and
+// before the digit an upgrade adds ("PeaRoot2"); "11" marks a purple head.
+std::string kindOf(const std::string& objectName, bool* purple = nullptr) {
+    std::string k = objectName.substr(0, objectName.find('_'));
+    bool p = k.size() > 2 && k.compare(k.size() - 2, 2, "11") == 0;
+    if (purple) *purple = p;
+    if (p) k.pop_back();
+    else if (!k.empty() && k != "WallNut1" && std::isdigit(static_cast<unsigned char>(k.back()))) k.pop_back();
+    return k;
+}
+
+bool onPeaRoot(const std::string& headName) { return headName.find("_PeaRoot") != std::string::npos; }
+
+float headPower(const std::string& headName) {
+    bool purple = false;
+    std::string k = kindOf(headName, &purple);
+    if (k == "PeaHead" && onPeaRoot(headName)) return kWitheringPeaHeadPower;
+    const Knowledge* info = known(purple ? k + "1" : k);
+    return info ? info->power : 0;
+}
+
+bool takesShooterHeads(const std::string& root) {
+    const Knowledge* info = known(kindOf(root));
+    return info && (info->role == Role::PeaRoot || info->role == Role::Nut);
+}
+
+bool isSunHead(const std::string& headName) {
+    const Knowledge* info = known(kindOf(headName));
+    return info && info->role == Role::SunHead;
+}
+
+int rowOfAim(int row, int aim) { return aim == 1 ? row + 1 : aim == 2 ? row - 1 : row; }
+
+const SeenCard* usableCard(const LawnView& v, const std::string& name, int budget) {
+    const SeenCard* c = v.card(name);
+    return c && c->usable && c->cost <= budget ? c : nullptr;
+}
+
+const SeenCard* offered(const LawnView& v, const std::string& name) { return v.card(name); }
+
+int sunHeads(const LawnView& v) {
+    int n = 0;
+    for (const SeenCell& c : v.cells)
+        for (const SeenSocket& s : c.sockets)
+            if (s.head && isSunHead(s.head->name)) ++n;
+    return n;
+}
+
+float nearestZombieX(const LawnView& v, int row) {
+    float x = std::numeric_limits<float>::max();
+    for (const SeenZombie* z : v.zombiesIn(row)) x = std::min(x, z->x);
+    return x;
+}
+
+Move press(std::string what, const SeenCard& card, engine::Vec2 at) { return {std::move(what), {card.at, at}}; }
+
+// The columns where the back line stands: the first is kept for sun when a sun head is offered.
+int firstBuildColumn(const LawnView& v) {
+    for (const SeenCard& c : v.cards)
+        if (const Knowledge* k = known(c.name); k && k->role == Role::SunHead) return 1;
+    return 0;
+}
+
+// A bare cell of the row to build in, from the back, well behind the row's first zombie.
+const SeenCell* freeCell(const LawnView& v, int row, int fromCol, int toCol) {
+    const float front = nearestZombieX(v, row) - 1.0f;
+    for (int col = fromCol; col <= toCol; ++col)
+        if (const SeenCell* c = v.cell(row, col); c && c->empty() && c->centre.x < front) return c;
+    return nullptr;
+}
+
+struct OpenSocket {
+    const SeenCell* cell;
+    const SeenSocket* socket;
+};
+
+// Sockets of the row's shooter roots with no head, straight ones first, from the back.
+std::vector<OpenSocket> openSockets(const LawnView& v, int row) {
+    std::vector<OpenSocket> out;
+    const float front = nearestZombieX(v, row) - 0.5f;
+    for (int aim : {0, 1, 2})
+        for (const SeenCell& c : v.cells) {
+            if (c.row != row || c.empty() || !takesShooterHeads(c.root) || c.centre.x >= front) continue;
+            for (const SeenSocket& s : c.sockets)
+                if (!s.head && s.aim == aim && rowOfAim(row, aim) >= 0 && rowOfAim(row, aim) < static_cast<int>(v.rowHeights.size()))
+                    out.push_back({&c, &s});
+        }
+    return out;
+}
+
+// The best shooter head that can be grafted now onto a root of this kind.
+const SeenCard* bestHeadFor(const LawnView& v, const std::string& root, int budget) {
+    const bool peaRoot = known(kindOf(root)) && known(kindOf(root))->role == Role::PeaRoot;
+    const SeenCard* best = nullptr;
+    float bestPower = 0;
+    for (const SeenCard& c : v.cards) {
+        const Knowledge* k = known(c.name);
+        if (!k || k->role != Role::ShooterHead || !c.usable || c.cost > budget) continue;
+        float p = (peaRoot && c.name == "PeaHead") ? kWitheringPeaHeadPower * 0.6f : k->power;  // it withers: worth less
+        if (p > bestPower) best = &c, bestPower = p;
+    }
+    return best;
+}
+
+int cheapestShooterHead(const LawnView& v, bool forPeaRoot) {
+    int cost = std::numeric_limits<int>::max();
+    for (const SeenCard& c : v.cards)
+        if (const Knowledge* k = known(c.name); k && k->role == Role::ShooterHead && (forPeaRoot || c.name != "SnowPeaHead1"))
+            cost = std::min(cost, c.cost);
+    return cost;
+}
+
+bool hasLastingPeaRootHead(const LawnView& v) {
+    for (const SeenCard& c : v.cards)
+        if (const Knowledge* k = known(c.name); k && k->role == Role::ShooterHead && c.name != "PeaHead") return true;
+    return false;
+}
+
+std::optional<Move> graftInRow(const LawnView& v, int row, int budget) {
+    for (const OpenSocket& o : openSockets(v, row))
+        if (const SeenCard* head = bestHeadFor(v, o.cell->root, budget))
+            return press("graft " + head->name + " in row " + std::to_string(row), *head, o.cell->quarters[o.socket->quarter]);
+    return std::nullopt;
+}
+
+// The purple snow head onto a snow head already standing in the row.
+std::optional<Move> upgradeInRow(const LawnView& v, int row, int budget) {
+    const SeenCard* purple = usableCard(v, "SnowPeaHead1", budget);
+    if (!purple) return std::nullopt;
+    for (const SeenCell& c : v.cells) {
+        if (c.row != row) continue;
+        for (const SeenSocket& s : c.sockets)
+            if (s.head && kindOf(s.head->name) == "SnowPeaHead" && s.head->name.find("11") == std::string::npos)
+                return press("upgrade to the purple snow head in row " + std::to_string(row), *purple, c.quarters[s.quarter]);
+    }
+    return std::nullopt;
+}
+
+std::optional<Move> singleShooterInRow(const LawnView& v, int row, int budget) {
+    const SeenCard* best = nullptr;
+    for (const char* name : {"PeaPodShooter", "SnowPeaShooter", "Present"})
+        if (const SeenCard* c = usableCard(v, name, budget); c && (!best || known(c->name)->power > known(best->name)->power)) best = c;
+    if (!best) return std::nullopt;
+    const SeenCell* cell = freeCell(v, row, firstBuildColumn(v), 4);
+    if (!cell) return std::nullopt;
+    return press("plant " + best->name + " in row " + std::to_string(row), *best, cell->quarters[1]);
+}
+
+// A root to carry shooter heads, when the sun covers the head that will follow it.
+std::optional<Move> carrierInRow(const LawnView& v, int row, int budget) {
+    const bool lasting = hasLastingPeaRootHead(v);
+    const SeenCard* root = nullptr;
+    if (!lasting) root = usableCard(v, "WallNut", budget - cheapestShooterHead(v, false));
+    if (!root) root = usableCard(v, "PeaRoot", budget - cheapestShooterHead(v, true));
+    if (!root) return std::nullopt;
+    const SeenCell* cell = freeCell(v, row, firstBuildColumn(v), 4);
+    if (!cell) return std::nullopt;
+    return press("plant " + root->name + " to carry heads in row " + std::to_string(row), *root, cell->quarters[1]);
+}
+
+// A potato where a lone zombie will find it armed.
+std::optional<Move> potatoInRow(const LawnView& v, int row, int budget) {
+    const SeenCard* potato = usableCard(v, "PotatoHead", budget);
+    if (!potato) return std::nullopt;
+    const float zx = nearestZombieX(v, row);
+    const float at = std::min(zx, kLawnFront) - kArmingWalk;
+    const SeenCell* best = nullptr;
+    for (const SeenCell& c : v.cells) {
+        if (c.row != row || c.centre.x > at || c.centre.x < at - 1.6f) continue;
+        const bool bareMine = kindOf(c.root) == "Mine" && !c.sockets.empty() && !c.sockets[0].head;
+        const bool bare = c.empty() && offered(v, "Mine") && budget >= potato->cost + offered(v, "Mine")->cost;
+        if ((bareMine || bare) && (!best || c.centre.x > best->centre.x)) best = &c;
+    }
+    if (!best) return std::nullopt;
+    return press("potato ahead of the zombie in row " + std::to_string(row), *potato, best->quarters[1]);
+}
+
+std::optional<Move> defendRow(const LawnView& v, int row, int budget, bool alone) {
+    if (auto m = graftInRow(v, row, budget)) return m;
+    if (auto m = upgradeInRow(v, row, budget)) return m;
+    if (auto m = singleShooterInRow(v, row, budget)) return m;
+    if (alone)
+        if (auto m = potatoInRow(v, row, budget)) return m;
+    return carrierInRow(v, row, budget);
+}
+
+// A nut in front of a row's shooters, where its zombies will stop at it.
+std::optional<Move> nutInRow(const LawnView& v, int row, int budget) {
+    const SeenCard* nut = usableCard(v, "WallNut", budget);
+    if (!nut) nut = usableCard(v, "WallNut1", budget);
+    if (!nut) return std::nullopt;
+    int frontShooter = -1;
+    for (const SeenCell& c : v.cells) {
+        if (c.row != row || c.empty()) continue;
+        if (const Knowledge* k = known(kindOf(c.root)); k && k->role == Role::Nut && c.col > frontShooter) return std::nullopt;
+        bool shoots = known(kindOf(c.root)) && known(kindOf(c.root))->role == Role::Shooter;
+        for (const SeenSocket& s : c.sockets) shoots = shoots || (s.head && headPower(s.head->name) > 0);
+        if (shoots) frontShooter = std::max(frontShooter, c.col);
+    }
+    if (frontShooter < 0) return std::nullopt;
+    const SeenCell* cell = freeCell(v, row, frontShooter + 2, std::min(v.columns - 2, frontShooter + 4));
+    if (!cell) return std::nullopt;
+    return press("wall-nut in front of row " + std::to_string(row), *nut, cell->quarters[1]);
+}
+
+std::optional<Move> makeSun(const LawnView& v, int budget) {
+    const SeenCard* sun = nullptr;
+    for (const SeenCard& c : v.cards)
+        if (const Knowledge* k = known(c.name); k && k->role == Role::SunHead && c.usable && c.cost <= budget) sun = &c;
+    if (!sun) return std::nullopt;
+    const int rows = static_cast<int>(v.rowHeights.size());
+    // An empty socket of a pea root at the back first, then a new root in the first column.
+    for (const SeenCell& c : v.cells) {
+        if (c.col > 1 || c.empty() || kindOf(c.root) != "PeaRoot") continue;
+        for (const SeenSocket& s : c.sockets)
+            if (!s.head) return press("sun head", *sun, c.quarters[s.quarter]);
+    }
+    const SeenCard* root = v.card(sun->defaultRoot);
+    if (!root || budget < sun->cost + root->cost) return std::nullopt;
+    // Middle rows first: they are the ones zombies come down most.
+    std::vector<int> order;
+    for (int r = 0; r < rows; ++r) order.push_back(r);
+    std::stable_sort(order.begin(), order.end(), [rows](int a, int b) { return std::abs(2 * a - (rows - 1)) < std::abs(2 * b - (rows - 1)); });
+    for (int r : order)
+        if (const SeenCell* c = v.cell(r, 0); c && c->empty()) return press("sun head with its root", *sun, c->quarters[1]);
+    return std::nullopt;
+}
+
+// A root with nothing on it that keeps a full row from taking a single shooter.
+std::optional<Move> shovelDeadWeight(const LawnView& v, int row) {
+    if (!v.shovel) return std::nullopt;
+    for (const SeenCell& c : v.cells) {
+        if (c.row != row || c.empty() || c.col < firstBuildColumn(v) || c.col > 4) return std::nullopt;
+    }
+    for (const SeenCell& c : v.cells)
+        if (c.row == row && kindOf(c.root) == "PeaRoot" && std::none_of(c.sockets.begin(), c.sockets.end(), [](const SeenSocket& s) { return s.head.has_value(); }))
+            return Move{"shovel a bare root in row " + std::to_string(row), {*v.shovel, c.quarters[1]}};
+    return std::nullopt;
+}
+
+}  // namespace
+
+float Strategy::rowPower(const LawnView& v, int row) {
+    float p = 0;
+    for (const SeenCell& c : v.cells) {
+        if (c.empty()) continue;
+        if (c.row == row)
+            if (const Knowledge* k = known(kindOf(c.root)); k && k->role == Role::Shooter) p += k->power;
+        for (const SeenSocket& s : c.sockets)
+            if (s.head && rowOfAim(c.row, s.aim) == row) p += headPower(s.head->name);
+    }
+    return p;
+}
+
+float Strategy::rowThreat(const LawnView& v, int row) {
+    float t = 0;
+    for (const SeenZombie* z : v.zombiesIn(row)) t += static_cast<float>(z->hitPoints) / kPlainZombie;
+    return t;
+}
+
+std::vector<const SeenCard*> Strategy::picks(const SeenSelection& s, int slots) {
+    std::vector<const SeenCard*> out;
+    for (const Knowledge& k : kCards)
+        for (const SeenCard& c : s.offered)
+            if (c.name == k.name && static_cast<int>(out.size()) < slots) out.push_back(&c);
+    return out;
+}
+
+std::optional<Move> Strategy::next(const LawnView& v) {
+    if (v.phase != SeenPhase::Fight) return std::nullopt;
+    if (!v.suns.empty()) return Move{"tap sun", {v.suns.front()}};
+    const int rows = static_cast<int>(v.rowHeights.size());
+
+    // Rows short of defence, the emptiest and most pressed first.
+    struct Need {
+        int row;
+        float power, threat, nearest;
+    };
+    std::vector<Need> needs;
+    for (int r = 0; r < rows; ++r) {
+        float threat = rowThreat(v, r), power = rowPower(v, r);
+        if (threat > 0 && power * kZombiesPerPower < threat) needs.push_back({r, power, threat, nearestZombieX(v, r)});
+    }
+    std::stable_sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) {
+        if ((a.power == 0) != (b.power == 0)) return a.power == 0;
+        return a.nearest < b.nearest;
+    });
+    for (const Need& n : needs) {
+        const bool alone = v.zombiesIn(n.row).size() == 1 && n.power == 0;
+        if (auto m = defendRow(v, n.row, v.sun, alone)) return m;
+        if (auto m = shovelDeadWeight(v, n.row)) return m;
+    }
+    // Short of sun for a row in need: save it, but sun heads still pay for themselves.
+    if (!needs.empty()) {
+        if (sunHeads(v) < 2)
+            if (auto m = makeSun(v, v.sun)) return m;
+        return std::nullopt;
+    }
+
+    for (int r = 0; r < rows; ++r)
+        if (rowThreat(v, r) > 0 && nearestZombieX(v, r) < kLawnFront)
+            if (auto m = nutInRow(v, r, v.sun - kReserve)) return m;
+
+    if (sunHeads(v) < kSunHeadsPerRow * rows)
+        if (auto m = makeSun(v, v.sun)) return m;
+
+    // Build up: the weakest row gets the next shooter.
+    std::vector<int> order;
+    for (int r = 0; r < rows; ++r) order.push_back(r);
+    std::stable_sort(order.begin(), order.end(), [&v](int a, int b) { return rowPower(v, a) < rowPower(v, b); });
+    for (int r : order)
+        if (auto m = defendRow(v, r, v.sun - kReserve, false)) return m;
+    return std::nullopt;
+}
+
+}  // namespace app
