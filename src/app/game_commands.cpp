@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/automation.h"
+#include "app/testing_aids.h"
 #include "cards_sun/sun_number.h"
 #include "core/registry.h"
 #include "core/scene.h"
@@ -116,6 +117,7 @@ bool checkSpawn(const Args& a, std::string& err) {
 
 // A zombie of Prefabs/Zombies/TEMPLATE enters row ROW now, as the wave controller sends one in.
 bool spawnCommand(ScriptRunner& r, const Args& a, std::string& err) {
+    if (!kTestingAids) return err = "spawn: a testing aid, left out of this build", false;
     int row = 0;
     parseInt(a[1], row);
     if (!gameManager(r.engine())) return err = "spawn: no level is running", false;
@@ -180,6 +182,7 @@ void difficultyCommand(const Args& a) {
 }
 
 bool sunCommand(ScriptRunner& r, const Args& a, std::string& err) {
+    if (!kTestingAids) return err = "sun: a testing aid, left out of this build", false;
     int n = 0;
     parseInt(a[0], n);
     auto* counter = componentOn<game::SunNumber>(r.engine(), "Sun Text");

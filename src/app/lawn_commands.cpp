@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/automation.h"
+#include "app/autoplay/lawn_view.h"
+#include "app/testing_aids.h"
 #include "app/widget_press.h"
 #include "cards_sun/card.h"
 #include "cards_sun/plant_info.h"
@@ -31,13 +33,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// Where a press in each quarter lands, in cell coordinates: the middle of that quarter of the cell.
-const engine::Vec2 kQuarterPoints[4] = {{-0.2f, 0.25f}, {0.2f, 0.25f}, {-0.2f, -0.2f}, {0.2f, -0.2f}};
-// The press "at the centre": the lawn counts a zero coordinate as positive, so the centre is in
-// quarter 1 (upper right). Aimed exactly at (0, 0), the rounding of the screen round trip pulled the
-// press into a lower quarter; a thousandth of a unit up and right is the centre to the eye and
-// unambiguously quarter 1.
-constexpr engine::Vec2 kCentrePoint{0.001f, 0.001f};
 
 bool parseIndex(const std::string& word, int& out) {
     double d;
@@ -153,6 +148,8 @@ bool cardCommand(ScriptRunner& r, const Args& a, bool& toldOfStandIn, std::strin
         }
         return pressWidget(r, card->gameObject(), "card", err);
     }
+    if (!kTestingAids)
+        return err = "card: the seed bank holds no " + printable(a[0]) + " card (the stand-in card, a testing aid, is left out of this build)", false;
     std::optional<game::PlantInfo> info = plantRecord(r.engine(), a[0]);
     if (!info) return err = "card: no plant \"" + a[0] + "\" in Json/LevelData/PlantData", false;
     if (!toldOfStandIn) {
@@ -188,8 +185,7 @@ bool cellCommand(ScriptRunner& r, const Args& a, std::string& err) {
         return err = "cell: no cell " + a[0] + " " + a[1] + " (row " + a[0] + " has " + std::to_string(cells.size()) + " cells)", false;
     engine::Camera* cam = r.engine().mainCamera();
     if (!cam) return err = "cell: the scene has no camera", false;
-    engine::Vec2 local = quarter < 0 ? kCentrePoint : kQuarterPoints[quarter];
-    engine::Vec3 world = cells[static_cast<size_t>(col)]->gameObject().transformPoint({local.x, local.y, 0});
+    engine::Vec3 world = cellPressPoint(cells[static_cast<size_t>(col)]->gameObject(), quarter);
     engine::Vec2 screen = cam->worldToScreen({world.x, world.y, 0});
     r.click(screen.x, screen.y, 0);
     return true;

@@ -55,7 +55,9 @@ TEST(SunCommands, CollectTapsEveryDropAsSoonAsItCanBeUntilItIsSwitchedOff) {
     }
     EXPECT_GE(picked, 1);
     sm.minInterval = sm.maxInterval = 1000;
-    g.run("wait 3");  // the next sun is far off; the last ones land in the counter
+    // Every drop made so far (the generator's, and the one it had planned when the level began)
+    // lands in the counter before the next is far off.
+    for (int i = 0; i < 40 && !g.scene().find("Sun Management")->children().empty(); ++i) g.run("wait 0.5");
     EXPECT_GE(game::SunNumber::nowSun, 25 * 8);
     g.run("collect off");
     auto& second = skySun(g, {1, 3, 0});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -212,21 +214,30 @@ std::optional<Move> carrierInRow(const LawnView& v, int row, int budget) {
     return press("plant " + root->name + " to carry heads in row " + std::to_string(row), *root, cell->quarters[1]);
 }
 
-// A potato where a lone zombie will find it armed.
+// A potato where a lone zombie will find it armed: on a mound left by an earlier one, in a free
+// socket of a root, or on bare ground with a mine from the seed bank.
 std::optional<Move> potatoInRow(const LawnView& v, int row, int budget) {
     const SeenCard* potato = usableCard(v, "PotatoHead", budget);
     if (!potato) return std::nullopt;
     const float zx = nearestZombieX(v, row);
     const float at = std::min(zx, kLawnFront) - kArmingWalk;
+    const SeenCard* mine = offered(v, "Mine");
     const SeenCell* best = nullptr;
+    int bestQuarter = 1;
     for (const SeenCell& c : v.cells) {
-        if (c.row != row || c.centre.x > at || c.centre.x < at - 1.6f) continue;
-        const bool bareMine = kindOf(c.root) == "Mine" && !c.sockets.empty() && !c.sockets[0].head;
-        const bool bare = c.empty() && offered(v, "Mine") && budget >= potato->cost + offered(v, "Mine")->cost;
-        if ((bareMine || bare) && (!best || c.centre.x > best->centre.x)) best = &c;
+        if (c.row != row || c.centre.x > at || (best && c.centre.x <= best->centre.x)) continue;
+        if (c.empty()) {
+            if (mine && budget >= potato->cost + mine->cost) best = &c, bestQuarter = 1;
+            continue;
+        }
+        for (const SeenSocket& s : c.sockets)
+            if (!s.head && s.aim == 0) {
+                best = &c, bestQuarter = s.quarter;
+                break;
+            }
     }
     if (!best) return std::nullopt;
-    return press("potato ahead of the zombie in row " + std::to_string(row), *potato, best->quarters[1]);
+    return press("potato ahead of the zombie in row " + std::to_string(row), *potato, best->quarters[bestQuarter]);
 }
 
 std::optional<Move> defendRow(const LawnView& v, int row, int budget, bool alone) {
@@ -283,9 +294,8 @@ std::optional<Move> makeSun(const LawnView& v, int budget) {
 // A root with nothing on it that keeps a full row from taking a single shooter.
 std::optional<Move> shovelDeadWeight(const LawnView& v, int row) {
     if (!v.shovel) return std::nullopt;
-    for (const SeenCell& c : v.cells) {
-        if (c.row != row || c.empty() || c.col < firstBuildColumn(v) || c.col > 4) return std::nullopt;
-    }
+    for (const SeenCell& c : v.cells)
+        if (c.row == row && c.col >= firstBuildColumn(v) && c.col <= 4 && c.empty()) return std::nullopt;
     for (const SeenCell& c : v.cells)
         if (c.row == row && kindOf(c.root) == "PeaRoot" && std::none_of(c.sockets.begin(), c.sockets.end(), [](const SeenSocket& s) { return s.head.has_value(); }))
             return Move{"shovel a bare root in row " + std::to_string(row), {*v.shovel, c.quarters[1]}};
@@ -339,8 +349,15 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         if ((a.power == 0) != (b.power == 0)) return a.power == 0;
         return a.nearest < b.nearest;
     });
+    if (std::getenv("AUTOPLAY_DEBUG")) {
+        std::string cards;
+        for (auto& c : v.cards) cards += c.name + (c.usable ? "+ " : "- ");
+        std::fprintf(stderr, "DEBUG t=%.1f sun=%d needs=%zu cards=%s\n", v.time, v.sun, needs.size(), cards.c_str());
+        for (auto& n : needs) std::fprintf(stderr, "   row %d power %.1f threat %.1f nearest %.1f\n", n.row, n.power, n.threat, n.nearest);
+    }
     for (const Need& n : needs) {
-        const bool alone = v.zombiesIn(n.row).size() == 1 && n.power == 0;
+        // One zombie, and more than the row's shooters will stop in time (a cone or a bucket).
+        const bool alone = v.zombiesIn(n.row).size() == 1 && (n.power == 0 || n.threat > 2 * n.power);
         if (auto m = defendRow(v, n.row, v.sun, alone)) return m;
         if (auto m = shovelDeadWeight(v, n.row)) return m;
     }
