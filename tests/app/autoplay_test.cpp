@@ -37,7 +37,7 @@ LawnView emptyLawn(int sun) {
 }
 
 void offer(LawnView& v, const std::string& name, int cost, bool usable, const std::string& root = "") {
-    v.cards.push_back({name, cost, root, usable, {-1000.0f - static_cast<float>(v.cards.size()), 0}});
+    v.cards.push_back({name, cost, root, usable, false, {-1000.0f - static_cast<float>(v.cards.size()), 0}});
 }
 
 SeenCell& cellAt(LawnView& v, int row, int col) {

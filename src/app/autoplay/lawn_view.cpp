@@ -69,7 +69,8 @@ void lookAtCards(engine::Engine& e, LawnView& v) {
     for (engine::GameObject* o : group->children()) {
         auto* card = o->getComponent<game::Card>();
         if (!card || !shown(*o) || !card->started()) continue;
-        v.cards.push_back({card->cardInfo.name, card->cardInfo.needSun, card->cardInfo.root, card->usable(), screenPointOf(e, *o)});
+        v.cards.push_back({card->cardInfo.name, card->cardInfo.needSun, card->cardInfo.root, card->usable(), card->coolingState,
+                           screenPointOf(e, *o)});
     }
 }
 
@@ -165,7 +166,7 @@ std::optional<SeenSelection> lookAtSelection(engine::Engine& e) {
             if (!card || !shown(*c)) continue;
             const engine::GameObject* cover = card->upperImageObj.get();
             if (cover && cover->activeSelf()) continue;  // picked already
-            s.offered.push_back({card->cardInfo.name, card->cardInfo.needSun, card->cardInfo.root, true, screenPointOf(e, *c)});
+            s.offered.push_back({card->cardInfo.name, card->cardInfo.needSun, card->cardInfo.root, true, false, screenPointOf(e, *c)});
         }
         if (engine::GameObject* group = e.scene().find("Card Group"))
             for (engine::GameObject* c : group->children())

@@ -24,6 +24,7 @@ struct SeenCard {
     int cost = 0;
     std::string defaultRoot;  // the root a head card plants with it on bare ground
     bool usable = false;      // not grey: cooled and affordable (or a free belt card)
+    bool cooling = false;     // its cooling shade still shows
     engine::Vec2 at;
 };
 

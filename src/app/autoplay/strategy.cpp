@@ -144,39 +144,90 @@ std::vector<OpenSocket> openSockets(const LawnView& v, int row) {
     return out;
 }
 
-// The best shooter head that can be grafted now onto a root of this kind.
-const SeenCard* bestHeadFor(const LawnView& v, const std::string& root, int budget) {
-    const bool peaRoot = known(kindOf(root)) && known(kindOf(root))->role == Role::PeaRoot;
-    const SeenCard* best = nullptr;
-    float bestPower = 0;
+// What a head brings a row on a root of this kind, and whether it lasts there.
+float powerOn(const std::string& head, const std::string& root, bool* lasting = nullptr) {
+    const Knowledge* r = known(kindOf(root));
+    const bool witheringHere = head == "PeaHead" && r && r->role == Role::PeaRoot;
+    if (lasting) *lasting = !witheringHere;
+    if (witheringHere) return kWitheringPeaHeadPower;
+    const Knowledge* h = known(head);
+    return h ? h->power : 0;
+}
+
+// A way to strengthen a row: its first move, what the whole plan costs (a root and the head it is
+// meant for), what it adds and whether that lasts.
+struct Option {
+    Move first;
+    int cost = 0;
+    float power = 0;
+    bool lasting = true;
+    bool ready = false;  // the first card can be pressed now and the sun covers the plan
+};
+
+void graftOptions(const LawnView& v, int row, int budget, std::vector<Option>& out) {
+    for (const OpenSocket& o : openSockets(v, row))
+        for (const SeenCard& h : v.cards) {
+            const Knowledge* k = known(h.name);
+            if (!k || k->role != Role::ShooterHead) continue;
+            Option opt;
+            opt.first = press("graft " + h.name + " in row " + std::to_string(row), h, o.cell->quarters[o.socket->quarter]);
+            opt.cost = h.cost;
+            opt.power = powerOn(h.name, o.cell->root, &opt.lasting);
+            opt.ready = h.usable && h.cost <= budget;
+            out.push_back(std::move(opt));
+        }
+}
+
+void plantOptions(const LawnView& v, int row, int budget, std::vector<Option>& out) {
+    const SeenCell* cell = freeCell(v, row, firstBuildColumn(v), 4);
+    if (!cell) return;
     for (const SeenCard& c : v.cards) {
         const Knowledge* k = known(c.name);
-        if (!k || k->role != Role::ShooterHead || !c.usable || c.cost > budget) continue;
-        float p = (peaRoot && c.name == "PeaHead") ? kWitheringPeaHeadPower * 0.6f : k->power;  // it withers: worth less
-        if (p > bestPower) best = &c, bestPower = p;
+        if (!k) continue;
+        if (k->role == Role::Shooter || k->role == Role::Present) {
+            Option opt;
+            opt.first = press("plant " + c.name + " in row " + std::to_string(row), c, cell->quarters[1]);
+            opt.cost = c.cost;
+            opt.power = k->power;
+            opt.ready = c.usable && c.cost <= budget;
+            out.push_back(std::move(opt));
+        }
+        if (k->role != Role::PeaRoot && k->role != Role::Nut) continue;
+        for (const SeenCard& h : v.cards) {
+            const Knowledge* hk = known(h.name);
+            if (!hk || hk->role != Role::ShooterHead) continue;
+            Option opt;
+            opt.first = press("plant " + c.name + " to carry " + h.name + " in row " + std::to_string(row), c, cell->quarters[1]);
+            opt.cost = c.cost + h.cost;
+            opt.power = powerOn(h.name, c.name, &opt.lasting);
+            opt.ready = c.usable && !h.cooling && opt.cost <= budget;
+            out.push_back(std::move(opt));
+        }
     }
-    return best;
 }
 
-int cheapestShooterHead(const LawnView& v, bool forPeaRoot) {
-    int cost = std::numeric_limits<int>::max();
-    for (const SeenCard& c : v.cards)
-        if (const Knowledge* k = known(c.name); k && k->role == Role::ShooterHead && (forPeaRoot || c.name != "SnowPeaHead1"))
-            cost = std::min(cost, c.cost);
-    return cost;
-}
-
-bool hasLastingPeaRootHead(const LawnView& v) {
-    for (const SeenCard& c : v.cards)
-        if (const Knowledge* k = known(c.name); k && k->role == Role::ShooterHead && c.name != "PeaHead") return true;
-    return false;
-}
-
-std::optional<Move> graftInRow(const LawnView& v, int row, int budget) {
-    for (const OpenSocket& o : openSockets(v, row))
-        if (const SeenCard* head = bestHeadFor(v, o.cell->root, budget))
-            return press("graft " + head->name + " in row " + std::to_string(row), *head, o.cell->quarters[o.socket->quarter]);
-    return std::nullopt;
+// The best way to strengthen the row now, or none (better to wait for sun or a card). `pressed`: a
+// zombie is on the lawn and the row has nothing against it, so even a head that withers will do.
+std::optional<Move> strengthen(const LawnView& v, int row, int budget, bool pressed) {
+    std::vector<Option> options;
+    graftOptions(v, row, budget, options);
+    plantOptions(v, row, budget, options);
+    const Option* best = nullptr;
+    auto better = [pressed](const Option& a, const Option& b) {
+        if (pressed) return a.power > b.power || (a.power == b.power && a.cost < b.cost);
+        // Free cards (a level that charges nothing) are worth their power.
+        return a.power / static_cast<float>(std::max(a.cost, 1)) > b.power / static_cast<float>(std::max(b.cost, 1));
+    };
+    bool anyLasting = false;
+    for (const Option& o : options) anyLasting = anyLasting || o.lasting;
+    for (const Option& o : options) {
+        if (!o.ready || o.power <= 0) continue;
+        // A head that withers is for a row under attack, or for a lawn where nothing lasts.
+        if (!o.lasting && !pressed && anyLasting) continue;
+        if (!best || better(o, *best)) best = &o;
+    }
+    if (!best) return std::nullopt;
+    return best->first;
 }
 
 // The purple snow head onto a snow head already standing in the row.
@@ -190,28 +241,6 @@ std::optional<Move> upgradeInRow(const LawnView& v, int row, int budget) {
                 return press("upgrade to the purple snow head in row " + std::to_string(row), *purple, c.quarters[s.quarter]);
     }
     return std::nullopt;
-}
-
-std::optional<Move> singleShooterInRow(const LawnView& v, int row, int budget) {
-    const SeenCard* best = nullptr;
-    for (const char* name : {"PeaPodShooter", "SnowPeaShooter", "Present"})
-        if (const SeenCard* c = usableCard(v, name, budget); c && (!best || known(c->name)->power > known(best->name)->power)) best = c;
-    if (!best) return std::nullopt;
-    const SeenCell* cell = freeCell(v, row, firstBuildColumn(v), 4);
-    if (!cell) return std::nullopt;
-    return press("plant " + best->name + " in row " + std::to_string(row), *best, cell->quarters[1]);
-}
-
-// A root to carry shooter heads, when the sun covers the head that will follow it.
-std::optional<Move> carrierInRow(const LawnView& v, int row, int budget) {
-    const bool lasting = hasLastingPeaRootHead(v);
-    const SeenCard* root = nullptr;
-    if (!lasting) root = usableCard(v, "WallNut", budget - cheapestShooterHead(v, false));
-    if (!root) root = usableCard(v, "PeaRoot", budget - cheapestShooterHead(v, true));
-    if (!root) return std::nullopt;
-    const SeenCell* cell = freeCell(v, row, firstBuildColumn(v), 4);
-    if (!cell) return std::nullopt;
-    return press("plant " + root->name + " to carry heads in row " + std::to_string(row), *root, cell->quarters[1]);
 }
 
 // A potato where a lone zombie will find it armed: on a mound left by an earlier one, in a free
@@ -240,13 +269,11 @@ std::optional<Move> potatoInRow(const LawnView& v, int row, int budget) {
     return press("potato ahead of the zombie in row " + std::to_string(row), *potato, best->quarters[bestQuarter]);
 }
 
-std::optional<Move> defendRow(const LawnView& v, int row, int budget, bool alone) {
-    if (auto m = graftInRow(v, row, budget)) return m;
-    if (auto m = upgradeInRow(v, row, budget)) return m;
-    if (auto m = singleShooterInRow(v, row, budget)) return m;
+std::optional<Move> defendRow(const LawnView& v, int row, int budget, bool alone, bool pressed) {
     if (alone)
         if (auto m = potatoInRow(v, row, budget)) return m;
-    return carrierInRow(v, row, budget);
+    if (auto m = upgradeInRow(v, row, budget)) return m;
+    return strengthen(v, row, budget, pressed);
 }
 
 // A nut in front of a row's shooters, where its zombies will stop at it.
@@ -358,7 +385,8 @@ std::optional<Move> Strategy::next(const LawnView& v) {
     for (const Need& n : needs) {
         // One zombie, and more than the row's shooters will stop in time (a cone or a bucket).
         const bool alone = v.zombiesIn(n.row).size() == 1 && (n.power == 0 || n.threat > 2 * n.power);
-        if (auto m = defendRow(v, n.row, v.sun, alone)) return m;
+        const bool pressed = n.power == 0 && n.nearest < kLawnFront;
+        if (auto m = defendRow(v, n.row, v.sun, alone, pressed)) return m;
         if (auto m = shovelDeadWeight(v, n.row)) return m;
     }
     // Short of sun for a row in need: save it, but sun heads still pay for themselves.
@@ -380,7 +408,7 @@ std::optional<Move> Strategy::next(const LawnView& v) {
     for (int r = 0; r < rows; ++r) order.push_back(r);
     std::stable_sort(order.begin(), order.end(), [&v](int a, int b) { return rowPower(v, a) < rowPower(v, b); });
     for (int r : order)
-        if (auto m = defendRow(v, r, v.sun - kReserve, false)) return m;
+        if (auto m = defendRow(v, r, v.sun - kReserve, false, false)) return m;
     return std::nullopt;
 }
 
