@@ -27,7 +27,8 @@ void registerPlants(engine::Registry& r) {
     r.add<PotatoMine, Plant>("PotatoMine");
     r.add<WallNut_Cone, Head>("WallNut_Cone");
     r.add<WallNut_Bucket, Head>("WallNut_Bucket");
-    r.add<PotatoHead, Head>("PotatoHead");
+    r.add<MineHead, Head>("MineHead");
+    r.add<PotatoHead, MineHead>("PotatoHead");
     r.add<PotatoHead_WallNut, Head>("PotatoHead_WallNut");
     r.add<Present, Plant>("Present");
     r.add<PresentHead, Head>("PresentHead");
