@@ -62,13 +62,18 @@ void PotatoMine::showMud(bool shown) {
     if (engine::GameObject* m = mud.get(); m && m->activeSelf() != shown) m->setActive(shown);
 }
 
-// ---- PotatoHead ----
-
-void PotatoHead::describe(engine::TypeBuilder<PotatoHead>& t) {
-    t.field("growingTime", &PotatoHead::growingTime).method("ready", &PotatoHead::ready).method("flash", &PotatoHead::flash);
+void PotatoMine::beforeDie() {
+    if (HeadGrid* s = filledSocket(0))
+        if (auto* grown = dynamic_cast<MineHead*>(s->head())) grown->mineGone();
 }
 
-void PotatoHead::start() {
+// ---- MineHead ----
+
+void MineHead::describe(engine::TypeBuilder<MineHead>& t) {
+    t.field("growingTime", &MineHead::growingTime).method("ready", &MineHead::ready).method("flash", &MineHead::flash);
+}
+
+void MineHead::start() {
     Head::start();
     myAnimator = getComponent<engine::Animator>();
     myCollider = getComponent<engine::BoxCollider>();
@@ -81,7 +86,7 @@ void PotatoHead::start() {
     startRoutine(grow());
 }
 
-engine::Routine PotatoHead::grow() {
+engine::Routine MineHead::grow() {
     co_await engine::wait(growingTime);
     if (PotatoMine* m = Mine.get()) {
         m->playAudio();
@@ -92,21 +97,32 @@ engine::Routine PotatoHead::grow() {
     setAnimatorEnabled(myAnimator.get(), true);
 }
 
-bool PotatoHead::armed() const {
+bool MineHead::armed() const {
     // Off a mine there is no mine to have grown: the head keeps the state on its own animator.
     const engine::Animator* a = Mine.get() ? myRootAni.get() : myAnimator.get();
     return a && a->getBool("haveGrouth");
 }
 
-void PotatoHead::ready() {
+void MineHead::ready() {
     if (engine::BoxCollider* box = myCollider.get()) box->setEnabled(true);
     if (PotatoMine* m = Mine.get(); m && !armed()) m->showMud(false);
 }
 
-void PotatoHead::flash() {
+void MineHead::flash() {
     setOnBoth("haveGrouth");
     if (PotatoMine* m = Mine.get()) m->showMud(false);
 }
+
+PotatoMine* MineHead::mine() const { return Mine.get(); }
+engine::BoxCollider* MineHead::collider() const { return myCollider.get(); }
+
+void MineHead::setOnBoth(const char* parameter) {
+    if (engine::Animator* a = myAnimator.get()) a->setBool(parameter, true);
+    if (Mine.get())
+        if (engine::Animator* a = myRootAni.get()) a->setBool(parameter, true);
+}
+
+// ---- PotatoHead ----
 
 void PotatoHead::onTriggerEnter(engine::Collider& other) {
     Zombie* z = zombieIn(other);
@@ -114,19 +130,13 @@ void PotatoHead::onTriggerEnter(engine::Collider& other) {
     if (engine::AudioSource* s = audioSource.get()) s->play();
     z->beSquashed();
     setOnBoth("boomed");
-    if (engine::BoxCollider* box = myCollider.get()) box->setEnabled(false);
+    if (engine::BoxCollider* box = collider()) box->setEnabled(false);
 }
 
 void PotatoHead::die(const std::string& reason) {
     if (gameObject().destroyRequested()) return;
-    if (PotatoMine* m = Mine.get()) m->showMud(true);
+    if (PotatoMine* m = mine()) m->showMud(true);
     Head::die(reason);
-}
-
-void PotatoHead::setOnBoth(const char* parameter) {
-    if (engine::Animator* a = myAnimator.get()) a->setBool(parameter, true);
-    if (Mine.get())
-        if (engine::Animator* a = myRootAni.get()) a->setBool(parameter, true);
 }
 
 // ---- PotatoHead_WallNut ----

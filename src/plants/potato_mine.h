@@ -5,12 +5,15 @@
 // it starts it; its head (socket 0) takes every hit while it is there. It stays when its head goes,
 // showing the mound again, and can take a new head.
 //
-// PotatoHead: the mine's trigger. On a buried mine it waits `growingTime` seconds with its animation
-// still, then the mine's arming sound plays and both animations start; its grow clip's `ready`
-// enables its collider and `flash` arms head and mine ("haveGrouth"). On an armed mine nothing
-// waits. Armed, it crushes the first zombie of its row that touches it and sets "boomed" on head
-// and mine; its blast clip ends the head. On a root that is not a mine it grows and arms by itself
-// in the same way (its own "haveGrouth"), and crushes just as on a mine.
+// MineHead: the growth every head grown in a mine shares. On a buried mine it waits `growingTime`
+// seconds with its animation still, then the mine's arming sound plays and both animations start;
+// its grow clip's `ready` enables its collider and `flash` arms head and mine ("haveGrouth"). On an
+// armed mine nothing waits. On a root that is not a mine it grows and arms by itself in the same way
+// (its own "haveGrouth"). When the mine dies with the head still in it, the head hears of it through
+// mineGone() (its own die() does not run).
+//
+// PotatoHead: the mine's trigger. Armed, it crushes the first zombie of its row that touches it and
+// sets "boomed" on head and mine; its blast clip ends the head. Off a mine it crushes just as on one.
 //
 // PotatoHead_WallNut: registers with the wall-nut under it and takes the nut's hits; the head in
 // the socket "Head2" stands first whichever was planted first. It explodes when it dies.
@@ -45,6 +48,7 @@ public:
 
     void start() override;
     int beAttacked(int hurt, const std::string& form) override;
+    void beforeDie() override;
     void playAudio();
     void mudFade();
     void showMud(bool shown);
@@ -53,34 +57,43 @@ private:
     engine::Ref<engine::GameObject> head;  // the head last found in socket 0
 };
 
-class PotatoHead : public Head {
+class MineHead : public Head {
 public:
-    static constexpr const char* kExplosion = "Prefabs/Effects/PotatoMine";
-
     float growingTime = 15;
 
-    static void describe(engine::TypeBuilder<PotatoHead>& t);
+    static void describe(engine::TypeBuilder<MineHead>& t);
 
     void start() override;
-    void onTriggerEnter(engine::Collider& other) override;
-    void die(const std::string& reason) override;
-    void ready();
-    void flash();
+    virtual void ready();
+    virtual void flash();
+    // The mine under the head is dying and takes the head with it; the base does nothing.
+    virtual void mineGone() {}
 
     // Grown and armed: the mine's "haveGrouth", or the head's own off a mine.
     bool armed() const;
 
 protected:
+    void setOnBoth(const char* parameter);
+    PotatoMine* mine() const;
+    engine::BoxCollider* collider() const;
+
     engine::Ref<engine::Animator> myAnimator;
 
 private:
     engine::Routine grow();
-    void setOnBoth(const char* parameter);
 
     engine::Ref<engine::BoxCollider> myCollider;
     engine::Ref<engine::GameObject> myRoot;
     engine::Ref<engine::Animator> myRootAni;
     engine::Ref<PotatoMine> Mine;
+};
+
+class PotatoHead : public MineHead {
+public:
+    static constexpr const char* kExplosion = "Prefabs/Effects/PotatoMine";
+
+    void onTriggerEnter(engine::Collider& other) override;
+    void die(const std::string& reason) override;
 };
 
 class PotatoHead_WallNut : public Head {

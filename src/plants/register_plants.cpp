@@ -14,6 +14,7 @@
 #include "plants/sensor_triggers.h"
 #include "plants/snow_pea_head.h"
 #include "plants/split_pea_head.h"
+#include "plants/sunflower_head.h"
 #include "plants/wall_nut.h"
 
 namespace game {
@@ -27,8 +28,12 @@ void registerPlants(engine::Registry& r) {
     r.add<PotatoMine, Plant>("PotatoMine");
     r.add<WallNut_Cone, Head>("WallNut_Cone");
     r.add<WallNut_Bucket, Head>("WallNut_Bucket");
-    r.add<PotatoHead, Head>("PotatoHead");
+    r.add<MineHead, Head>("MineHead");
+    r.add<PotatoHead, MineHead>("PotatoHead");
     r.add<PotatoHead_WallNut, Head>("PotatoHead_WallNut");
+    r.add<SunFlowerHead, Head>("SunFlowerHead");
+    r.add<SFHead_WallNut, Head>("SFHead_WallNut");
+    r.add<SFHead_Mine, MineHead>("SFHead_Mine");
     r.add<Present, Plant>("Present");
     r.add<PresentHead, Head>("PresentHead");
     r.add<potatoMineDetection>("potatoMineDetection");
