@@ -243,8 +243,9 @@ std::optional<Move> upgradeInRow(const LawnView& v, int row, int budget) {
     return std::nullopt;
 }
 
-// A potato where a lone zombie will find it armed: on a mound left by an earlier one, in a free
-// socket of a root, or on bare ground with a mine from the seed bank.
+// A potato where a lone zombie will find it armed: on a mound an earlier one left, on bare ground
+// with a mine from the seed bank, or in a free socket of a pea root; without a mine card, a pea
+// root is planted there first to take it. Never on a nut: a potato there guards the nut instead.
 std::optional<Move> potatoInRow(const LawnView& v, int row, int budget) {
     const SeenCard* potato = usableCard(v, "PotatoHead", budget);
     if (!potato) return std::nullopt;
@@ -252,21 +253,28 @@ std::optional<Move> potatoInRow(const LawnView& v, int row, int budget) {
     const float at = std::min(zx, kLawnFront) - kArmingWalk;
     const SeenCard* mine = offered(v, "Mine");
     const SeenCell* best = nullptr;
+    const SeenCell* bare = nullptr;  // the frontmost free cell in reach
     int bestQuarter = 1;
     for (const SeenCell& c : v.cells) {
-        if (c.row != row || c.centre.x > at || (best && c.centre.x <= best->centre.x)) continue;
+        if (c.row != row || c.centre.x > at) continue;
         if (c.empty()) {
-            if (mine && budget >= potato->cost + mine->cost) best = &c, bestQuarter = 1;
+            if (!bare || c.centre.x > bare->centre.x) bare = &c;
+            if (mine && budget >= potato->cost + mine->cost && (!best || c.centre.x > best->centre.x)) best = &c, bestQuarter = 1;
             continue;
         }
+        const std::string kind = kindOf(c.root);
+        if (kind != "Mine" && kind != "PeaRoot") continue;
         for (const SeenSocket& s : c.sockets)
-            if (!s.head && s.aim == 0) {
+            if (!s.head && s.aim == 0 && (!best || c.centre.x > best->centre.x)) {
                 best = &c, bestQuarter = s.quarter;
                 break;
             }
     }
-    if (!best) return std::nullopt;
-    return press("potato ahead of the zombie in row " + std::to_string(row), *potato, best->quarters[bestQuarter]);
+    if (best) return press("potato ahead of the zombie in row " + std::to_string(row), *potato, best->quarters[bestQuarter]);
+    const SeenCard* root = usableCard(v, "PeaRoot", budget - potato->cost);
+    if (!mine && bare && root && bare->col >= 2)
+        return press("plant PeaRoot to carry a potato in row " + std::to_string(row), *root, bare->quarters[1]);
+    return std::nullopt;
 }
 
 std::optional<Move> defendRow(const LawnView& v, int row, int budget, bool alone, bool pressed) {
