@@ -70,17 +70,21 @@ void checkPlantData(Engine& e, const std::string& path, std::vector<std::string>
     checkPlantOrder(plants, path, problems);
     std::set<std::string> offered = offeredPlants(e);
     for (const game::PlantInfo& p : plants) {
-        if (!e.resources().exists(AssetKind::Sprite, "Sprites/Plants/" + p.name))
-            problems.push_back(path + ": plant \"" + p.name + "\" has no picture \"Sprites/Plants/" + p.name + "\"");
+        if (std::string picture = game::plantPicturePath(p.name); !e.resources().exists(AssetKind::Sprite, picture))
+            problems.push_back(path + ": plant \"" + p.name + "\" has no picture \"" + picture + "\"");
         std::string from = game::plantTemplatePath(p);
         if (offered.contains(p.name) && !e.resources().exists(AssetKind::Template, from))
             problems.push_back(path + ": plant \"" + p.name + "\" is offered to the player but has no template \"" + from + "\"");
     }
 }
 
-// Each introduction well-formed, and every plant of the plant data has one.
+// Each introduction well-formed and opening with the plant's title (the win award shows it), and
+// every plant of the plant data has one.
 void checkPlantIntros(Engine& e, const std::string& path, std::vector<std::string>& problems) {
     game::PlantIntros intros = game::loadPlantIntros(e.resources(), problems);
+    for (const game::PlantIntro& p : intros.info)
+        if (p.title().empty())
+            problems.push_back(path + ": the introduction of \"" + p.name + "\" does not open with the plant's title and \"：\"");
     std::vector<std::string> ignored;  // the plant data's own problems are its own row's
     for (const game::PlantInfo& p : game::loadPlantData(e.resources(), ignored))
         if (!intros.find(p.name)) problems.push_back(path + ": plant \"" + p.name + "\" has no introduction");

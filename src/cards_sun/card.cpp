@@ -22,7 +22,7 @@ constexpr const char* kRootFrame = "Sprites/UI/Card/Card2Slot";
 void showCardFace(engine::Image* frame, engine::Image* plantImage, const PlantInfo& info) {
     if (frame && info.isPurple) frame->picture = engine::SpritePath(kPurpleFrame);
     if (frame && info.root.empty()) frame->picture = engine::SpritePath(kRootFrame);
-    if (plantImage) plantImage->picture = engine::SpritePath("Sprites/Plants/" + info.name);
+    if (plantImage) plantImage->picture = engine::SpritePath(plantPicturePath(info.name));
 }
 
 void Card::describe(engine::TypeBuilder<Card>& t) {

@@ -96,7 +96,7 @@ void CardChoose::click() {
     }
     if (engine::GameObject* o = findUnder(scene, "Intro", "PlantImage"))
         if (auto* picture = o->getComponent<engine::Image>())
-            picture->picture = engine::SpritePath("Sprites/Plants/" + cardInfo.name);
+            picture->picture = engine::SpritePath(plantPicturePath(cardInfo.name));
     if (const PlantIntro* intro = plantIntros.find(cardInfo.name))
         if (engine::GameObject* o = findUnder(scene, "Intro", "PlantText"))
             if (auto* text = o->getComponent<engine::Text>()) text->setText(intro->Intro);

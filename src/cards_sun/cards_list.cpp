@@ -39,9 +39,8 @@ bool CardsList::offered(const LevelInfos& infos, int level, const std::string& n
             if (l.Pass) return true;
             break;
         }
-    for (const LevelInfo& l : infos.info)
-        if (l.Level == level) return l.Plant == name;
-    return false;
+    const LevelInfo* played = infos.find(level);
+    return played && played->Plant == name;
 }
 
 void CardsList::start() {

@@ -69,6 +69,8 @@ std::string plantTemplatePath(const PlantInfo& info) {
     return "Prefabs/Plants/Head/" + kind + "/" + info.name;
 }
 
+std::string plantPicturePath(const std::string& name) { return "Sprites/Plants/" + name; }
+
 std::vector<PlantInfo> loadPlantData(engine::Resources& resources, std::vector<std::string>& problems) {
     std::string error;
     auto j = resources.loadJson(engine::AssetKind::Text, kPlantDataPath, &error);

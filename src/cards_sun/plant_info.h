@@ -34,6 +34,10 @@ inline constexpr const char* kPlantDataPath = "Json/LevelData/PlantData";
 // purple card finds its upgraded form).
 std::string plantTemplatePath(const PlantInfo& info);
 
+// The card picture of the plant named `name` ("Sprites/Plants/" + name): the plant drawn on its own, as
+// its seed card, the planting preview, its level button and the win award show it.
+std::string plantPicturePath(const std::string& name);
+
 // One record at JSON pointer `at`; false (with the problem in the reader) when malformed.
 bool readPlantInfo(engine::AssetReader& r, const engine::Json& j, const std::string& at, PlantInfo& out);
 

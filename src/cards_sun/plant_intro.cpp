@@ -15,6 +15,11 @@ const PlantIntro* PlantIntros::find(const std::string& name) const {
     return nullptr;
 }
 
+std::string PlantIntro::title() const {
+    size_t colon = Intro.find("：");
+    return colon == std::string::npos ? std::string() : Intro.substr(0, colon);
+}
+
 namespace {
 bool readPlantIntro(AssetReader& r, const Json& j, const std::string& at, PlantIntro& out) {
     if (!r.object(j, at, {"name", "Intro"})) return false;

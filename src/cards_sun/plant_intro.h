@@ -20,7 +20,10 @@ namespace game {
 
 struct PlantIntro {
     std::string name;   // as PlantInfo::name
-    std::string Intro;  // the text shown under the picture
+    std::string Intro;  // the text shown under the picture; it opens with the plant's title and "："
+
+    // The plant's name as the player reads it: the introduction up to its first "：" ("" without one).
+    std::string title() const;
 };
 
 struct PlantIntros {

@@ -59,7 +59,7 @@ void ToBePlanted::update() {
 void ToBePlanted::showPlantPreview(const PlantInfo& info) {
     pickedUp.mark(engine());
     plantInfo = info;
-    if (auto* sprite = getComponent<engine::Sprite>()) sprite->setPicture("Sprites/Plants/" + info.name);
+    if (auto* sprite = getComponent<engine::Sprite>()) sprite->setPicture(plantPicturePath(info.name));
     mouseWorldPos = pointerWorld(engine());
     gameObject().setPosition(mouseWorldPos);
     gameObject().setActive(true);

@@ -2,12 +2,17 @@
 
 #include "anim/animator.h"
 #include "audio/audio_source.h"
+#include "cards_sun/plant_info.h"
+#include "cards_sun/plant_intro.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
 #include "level_play/game_management.h"
 #include "menu/level_manager.h"
+#include "resources/resources.h"
+#include "ui/image.h"
+#include "ui/text.h"
 
 namespace game {
 
@@ -16,6 +21,8 @@ void EndMenu::describe(engine::TypeBuilder<EndMenu>& t) {
         .field("winImage", &EndMenu::winImage)
         .field("button", &EndMenu::button)
         .field("backgroundAudio", &EndMenu::backgroundAudio)
+        .field("awardPicture", &EndMenu::awardPicture)
+        .field("awardName", &EndMenu::awardName)
         .method("gameOver", &EndMenu::gameOver)
         .method("win", &EndMenu::win)
         .method("win_real", &EndMenu::win_real)
@@ -41,7 +48,34 @@ void EndMenu::win_real() {
     if (loseImage) loseImage->setActive(false);
     if (winImage) winImage->setActive(true);
     if (button) button->setActive(false);
+    showAward();
     gameObject().setActive(true);
+}
+
+void EndMenu::showAward() {
+    const int level = GameManagement::level;
+    LevelInfos progress = LevelManager::GetLevelInfos(engine().resources());
+    const LevelInfo* record = progress.find(level);
+    if (!record || record->Plant.empty()) {
+        engine::log::warn("EndMenu: the progress names no award for level {}; the packet shows the sprout", level);
+        return;
+    }
+    const std::string picture = plantPicturePath(record->Plant);
+    if (!engine().resources().exists(engine::AssetKind::Sprite, picture)) {
+        engine::log::warn("EndMenu: level {} awards \"{}\", which has no picture \"{}\"; the packet shows the sprout", level,
+                          record->Plant, picture);
+        return;
+    }
+    if (engine::Image* image = awardPicture.get()) image->setPicture(engine::SpritePath(picture));
+    std::vector<std::string> problems;
+    PlantIntros intros = loadPlantIntros(engine().resources(), problems);
+    for (const std::string& p : problems) engine::log::error("plant introductions: {}", p);
+    const PlantIntro* intro = intros.find(record->Plant);
+    std::string title = intro ? intro->title() : std::string();
+    if (title.empty())
+        engine::log::warn("EndMenu: the award \"{}\" has no title in the introductions; the packet keeps its own words", record->Plant);
+    else if (engine::Text* text = awardName.get())
+        text->setText(title);
 }
 
 void EndMenu::ClickWin() {

@@ -12,6 +12,7 @@
 #include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
+#include "ui/button.h"
 #include "ui/text.h"
 #include "waves/zombie_management.h"
 
@@ -107,7 +108,16 @@ void GameManagement::createPlantingLayout() {
 void GameManagement::update() {
     const engine::Input& in = engine().input();
     if (in.keyDown("Escape")) engine().loadScene("Menu");
-    else if (in.keyDown("Space")) gamePause();
+    else if (in.keyDown("Space") && !lost()) paused_ ? resume() : gamePause();
+}
+
+void GameManagement::resume() {
+    if (pausePanel)
+        for (engine::Button* b : pausePanel->getComponentsInChildren<engine::Button>(true))
+            for (const engine::UiCall& c : b->onClick)
+                if (c.object.get() == &gameObject() && c.method == "gameContinue") return b->click();
+    engine::log::warn("GameManagement: the pause board has no continue button; Space resumes the game itself");
+    gameContinue();
 }
 
 void GameManagement::caution(const std::string& text) { caution(text, kDefaultCautionSeconds); }
@@ -161,12 +171,14 @@ void GameManagement::activateWaves() {
 }
 
 void GameManagement::gamePause() {
+    paused_ = true;
     engine().time().setTimeScale(0);
     if (pausePanel) pausePanel->setActive(true);
     if (auto* music = componentOf<engine::AudioSource>(background)) music->pause();
 }
 
 void GameManagement::gameContinue() {
+    paused_ = false;
     engine().time().setTimeScale(1);
     if (pausePanel) pausePanel->setActive(false);
     if (auto* music = componentOf<engine::AudioSource>(background)) music->unPause();

@@ -12,7 +12,9 @@
 //    logged and ignored, so a won level never shows the loss panel nor a second win panel.
 //  - gameOver() stops time and shows the loss panel.
 //  - win() marks the level passed at once and shows the win panel 5 s of game time later.
-//  - Escape loads "Menu" at once; Space pauses (there is no key to resume). Leaving keeps the time scale.
+//  - Escape loads "Menu" at once. Space pauses, and while paused resumes by pressing the pause board's
+//    continue button, so the key does whatever that button does; once the level is lost, Space does
+//    nothing (the loss has stopped time for good). Leaving keeps the time scale.
 //  - Every caution starts its own closing routine and none is cancelled: the panel closes when the
 //    first pending one ends, even if a later text is showing.
 #pragma once
@@ -70,6 +72,7 @@ public:
     bool fightBegun() const { return fightBegun_; }
     bool lost() const { return ending_ == Ending::Lost; }
     bool won() const { return ending_ == Ending::Won; }
+    bool paused() const { return paused_; }
 
 private:
     bool createLevelScript();
@@ -77,11 +80,14 @@ private:
     void createPlantingLayout();
     void placeMowers();
     void activateWaves();
+    // What Space does while paused: the pause board's continue button, or gameContinue() without one.
+    void resume();
     engine::Routine CloseCautionAfterDelay(float delay);
     // Records the level's ending; false (logged) when it has ended already.
     bool end(const char* how);
 
     bool fightBegun_ = false;
+    bool paused_ = false;  // between gamePause() and gameContinue()
     enum class Ending { None, Won, Lost };
     Ending ending_ = Ending::None;
 };

@@ -17,6 +17,7 @@
 #include "level_play/motion_select_card.h"
 #include "level_play/move_camera.h"
 #include "level_play/set.h"
+#include "level_play/street_zombies.h"
 #include "level_play/ui_management.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void registerLevelPlay(engine::Registry& r) {
     r.add<UIManagement>("UIManagement");
     r.add<BGMusicControl>("BGMusicControl");
     r.add<LawnMower>("LawnMower");
+    r.add<StreetZombies>("StreetZombies");
     r.add<Caption>("Caption");
     r.add<DecreasingSlider>("DecreasingSlider");
     r.add<MotionPanel>("MotionPanel");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards_sun/plant_info.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"
@@ -45,7 +46,7 @@ void level::init(const LevelInfo& record, bool lock) {
                            record.Level, record.Name);
         lock = true;
     }
-    if (plant) plant->setPicture(engine::SpritePath{"Sprites/Plants/" + record.Plant});
+    if (plant) plant->setPicture(engine::SpritePath{plantPicturePath(record.Plant)});
     if (t) t->setText(record.Name);
     if (pass) pass->setActive(record.Pass);
     levelName = record.Level;

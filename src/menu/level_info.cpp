@@ -22,6 +22,12 @@ bool readLevelInfo(AssetReader& r, const Json& j, const std::string& at, LevelIn
 }
 }  // namespace
 
+const LevelInfo* LevelInfos::find(int level) const {
+    for (const LevelInfo& l : info)
+        if (l.Level == level) return &l;
+    return nullptr;
+}
+
 LevelInfos readLevelInfos(AssetReader& r, const Json& j) {
     LevelInfos out;
     if (!r.object(j, "", {"info"})) return out;

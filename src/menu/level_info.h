@@ -33,6 +33,9 @@ struct LevelInfo {
 
 struct LevelInfos {
     std::vector<LevelInfo> info;
+
+    // The first record of level `level`, or null.
+    const LevelInfo* find(int level) const;
 };
 
 inline constexpr const char* kLevelDataDir = "Json/LevelData/";

@@ -167,6 +167,12 @@ void ZombieManagement::spawn(const std::string& name, int row, float x) {
     ++zombieNum_now;
 }
 
+std::shared_ptr<const engine::Template> ZombieManagement::templateFor(const std::string& name) const {
+    for (const engine::TemplatePath& p : zombies)
+        if (auto t = engine().resources().loadTemplate(p.path); t && t->name == name) return t;
+    return nullptr;
+}
+
 void ZombieManagement::addZombieNumAll() { ++zombieNum_now; }
 
 void ZombieManagement::minusZombieNumAll() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 namespace engine {
 class Routine;
+struct Template;
 template <class T> class TypeBuilder;
 }  // namespace engine
 
@@ -65,6 +67,9 @@ public:
     void minusZombieNumAll();
     void bossCome(int blood);
     void changeBossBlood(int blood);
+
+    // The template the controller spawns `name` from (the first of that name in `zombies`), or null.
+    std::shared_ptr<const engine::Template> templateFor(const std::string& name) const;
 
 private:
     int drawRow();

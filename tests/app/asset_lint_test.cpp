@@ -179,14 +179,17 @@ TEST(AssetLint, TheGameRefusesToStartOnAnAssetsFolderThatIsNotOne) {
 
 namespace {
 
-TEST(AssetLint, APlantWithoutIntroductionAndAProgressListThatMissesOrMisnamesAreListed) {
+TEST(AssetLint, APlantWithoutIntroductionAnUntitledOneAndAProgressListThatMissesOrMisnamesAreListed) {
     testsupport::ScratchDir tree("rootstock-lint");
     fs::copy(ROOTSTOCK_ASSETS_DIR, tree.path(), fs::copy_options::recursive);
-    tree.write("Json/LevelData/PlantIntro.json", R"({"info": [{"name": "PeaRoot", "Intro": "a"}, {"name": "PeaHead", "Intro": "b"}]})");
+    tree.write("Json/LevelData/PlantIntro.json",
+               R"({"info": [{"name": "PeaRoot", "Intro": "a"}, {"name": "PeaHead", "Intro": "豌豆头：b"}]})");
     tree.write("Json/LevelData/LevelData.json",
                R"({"info": [{"Name": "关卡1-1", "Plant": "PeaHed", "Level": 0, "Pass": false}, {"Name": "", "Plant": "PeaHead", "Level": 300}]})");
     std::string all = joined(lint(tree.path()));
+    EXPECT_EQ(all.find("introduction of \"PeaHead\""), std::string::npos) << all;
     for (const char* expected : {"PlantIntro: plant \"WallNut\" has no introduction",
+                                 "PlantIntro: the introduction of \"PeaRoot\" does not open with the plant's title and \"：\"",
                                  "LevelData: level 0 awards \"PeaHed\", which is no plant of the game",
                                  "LevelData: level 300 has no level record", "LevelData: level 300 has no title",
                                  "LevelData: level 1 is not in the list, so the menu cannot offer it"})

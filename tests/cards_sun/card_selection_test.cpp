@@ -267,6 +267,16 @@ TEST(IntroductionReader, KeepsTheFirstOfANameAndNeedsBothKeys) {
     EXPECT_TRUE(n.failed());
 }
 
+// The title is what the introduction says before its first full-width colon.
+TEST(IntroductionReader, TheTitleIsTheTextBeforeTheFirstFullWidthColon) {
+    struct Case {
+        const char* intro;
+        const char* title;
+    } cases[] = {{"寒冰豌豆头：射出冰冻豌豆。注意：会减速", "寒冰豌豆头"}, {"Nut: no full-width colon", ""},
+                 {"：无名", ""}, {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ((game::PlantIntro{"X", c.intro}.title()), c.title) << c.intro;
+}
+
 TEST(IntroductionLines, BreakAtTheWidthButNeverBeforeClosingPunctuation) {
     struct Case {
         const char* text;

@@ -10,6 +10,7 @@
 #include "core/registry.h"
 #include "io/log.h"
 #include "level_play/end_menu.h"
+#include "level_play/game_speed.h"
 #include "support/game_harness.h"
 #include "waves/zombie_management.h"
 #include "level_play/move_camera.h"
@@ -101,31 +102,67 @@ TEST(GameManagement, CameraPansRightToItsStopAndBackToTheLawnUnderEitherName) {
     }
 }
 
-TEST(GameManagement, SpacePausesOnlyAndEscapeLeavesWithTimeStillStopped) {
+// Space pauses and, pressed again, does what the pause board's 继续 button does: the time runs again
+// at the speed chosen before (2× here), the board hides, the music goes on and the button's click sounds.
+TEST(GameManagement, SpaceTogglesThePauseAsTheContinueButtonResumesAndEscapeLeavesWithTimeStillStopped) {
+    game::GameSpeed::chosen = 2;
     GameHarness g;
     ASSERT_TRUE(g.startLevel(2));
-    g.seconds(0.5);
+    g.seconds(1.05);
+    g.gm().awakeAll();
+    g.seconds(3);
+    ASSERT_EQ(g.engine().stepsPerStep(), 2);
+    auto& music = g.component<engine::AudioSource>("Background");
+    engine::GameObject& board = g.at("PanelCanvas/Pause Panel");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        g.press("Space");
+        EXPECT_EQ(g.engine().time().timeScale(), 0);
+        EXPECT_TRUE(board.activeSelf());
+        EXPECT_TRUE(music.isPaused());
+        EXPECT_TRUE(g.gm().paused());
+        const double pausedAt = g.engine().time().time();
+        g.seconds(1);
+        EXPECT_EQ(g.engine().time().time(), pausedAt);
+
+        const long clicks = count(g.playedClips(), "Sounds/UI/buttonclick");
+        g.press("Space");
+        EXPECT_EQ(g.engine().time().timeScale(), 1);
+        EXPECT_EQ(g.engine().stepsPerStep(), 2) << "the chosen speed is kept";
+        EXPECT_FALSE(board.activeSelf());
+        EXPECT_FALSE(music.isPaused());
+        EXPECT_FALSE(g.gm().paused());
+        EXPECT_EQ(count(g.playedClips(), "Sounds/UI/buttonclick"), clicks + 1) << "the 继续 button's click sounds";
+        g.seconds(0.5);
+        EXPECT_GT(g.engine().time().time(), pausedAt);
+    }
+
+    // Paused by Space, resumed by the button: the next Space pauses again.
+    g.press("Space");
+    g.at("PanelCanvas/Pause Panel/Board/Continue Button").getComponent<engine::Button>()->click();
+    EXPECT_EQ(g.engine().time().timeScale(), 1);
     g.press("Space");
     EXPECT_EQ(g.engine().time().timeScale(), 0);
-    EXPECT_TRUE(g.at("PanelCanvas/Pause Panel").activeSelf());
-    EXPECT_TRUE(g.component<engine::AudioSource>("Background").isPaused());
-    double pausedAt = g.engine().time().time();
 
-    g.press("Space");
-    g.seconds(1);
-    EXPECT_EQ(g.engine().time().timeScale(), 0) << "Space does not resume";
-    EXPECT_TRUE(g.at("PanelCanvas/Pause Panel").activeSelf());
-    EXPECT_EQ(g.engine().time().time(), pausedAt);
-
-    g.gm().gameContinue();
-    EXPECT_EQ(g.engine().time().timeScale(), 1);
-    EXPECT_FALSE(g.at("PanelCanvas/Pause Panel").activeSelf());
-    EXPECT_FALSE(g.component<engine::AudioSource>("Background").isPaused());
-
-    g.press("Space");
     g.press("Escape");
     EXPECT_EQ(g.engine().sceneName(), "Menu");
     EXPECT_EQ(g.engine().time().timeScale(), 0);
+    game::GameSpeed::chosen = 1;
+}
+
+// The loss stops time for good: Space neither pauses over the loss panel nor lets time run again.
+TEST(GameManagement, SpaceDoesNothingOnceTheLevelIsLost) {
+    GameHarness g;
+    ASSERT_TRUE(g.startLevel(2));
+    g.gm().awakeAll();
+    g.seconds(1);
+    g.gm().gameOver();
+    for (int i = 0; i < 2; ++i) {
+        g.press("Space");
+        EXPECT_EQ(g.engine().time().timeScale(), 0);
+        EXPECT_FALSE(g.at("PanelCanvas/Pause Panel").activeSelf());
+    }
 }
 
 TEST(GameManagement, EveryCautionClosesWithTheFirstPendingRoutine) {

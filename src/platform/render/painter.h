@@ -37,6 +37,8 @@ public:
     // 1 centre, 2 right.
     virtual void rectText(const GameObject& object, const Rect& rect, const std::string& text, int fontSize,
                           int alignment, Color color) = 0;
+    // A picture's width and height in world units; zero when it is missing.
+    virtual Vec2 pictureSize(const std::string& path) = 0;
     // The tint the UI gives a graphic this frame (a button's look); white when nothing tints it.
     virtual Color tintOf(const Component& graphic) const = 0;
 };

@@ -27,13 +27,21 @@ void Image::describe(TypeBuilder<Image>& t) {
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillAmount", &Image::fillAmount)
+        .field("preserveAspect", &Image::preserveAspect)
         .method("setFillAmount", &Image::setFillAmount);
 }
 
 void Image::setFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
-Rect Image::visibleRect() const {
-    Rect r = rect();
+Rect Image::fitted(const Rect& r, Vec2 picture) {
+    if (!(picture.x > 0) || !(picture.y > 0) || !(r.width() > 0) || !(r.height() > 0)) return r;
+    float scale = std::min(r.width() / picture.x, r.height() / picture.y);
+    Vec2 half{picture.x * scale * 0.5f, picture.y * scale * 0.5f};
+    Vec2 c = r.center();
+    return {{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y + half.y}};
+}
+
+Rect Image::filled(Rect r) const {
     if (imageType != ImageType::Filled) return r;
     float f = std::clamp(fillAmount, 0.0f, 1.0f);
     bool fromFar = fillOrigin == 1;
@@ -50,11 +58,13 @@ Rect Image::visibleRect() const {
 }
 
 void Image::draw(Painter& painter) {
-    Rect shown = visibleRect();
+    Rect full = rect();
+    if (preserveAspect && !picture.path.empty()) full = fitted(full, painter.pictureSize(picture.path));
+    Rect shown = filled(full);
     if (!(shown.width() > 0) || !(shown.height() > 0)) return;
     Color c = color * painter.tintOf(*this);
     if (!(c.a > 0)) return;
-    painter.rectPicture(gameObject(), rect(), shown, picture.path, c);
+    painter.rectPicture(gameObject(), full, shown, picture.path, c);
 }
 
 void Text::draw(Painter& painter) {

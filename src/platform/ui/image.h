@@ -1,5 +1,7 @@
-// Image: a picture stretched over its rect. A filled image shows only fillAmount (0..1) of the rect,
-// growing from the fillOrigin edge: horizontal 0 = left, 1 = right; vertical 0 = bottom, 1 = top.
+// Image: a picture stretched over its rect, or, with preserveAspect, drawn as large as it fits in the
+// rect with its own proportions, centred (a picture of unknown size is stretched). A filled image
+// shows only fillAmount (0..1) of what it covers, growing from the fillOrigin edge: horizontal 0 = left,
+// 1 = right; vertical 0 = bottom, 1 = top. The pointer meets the whole rect either way.
 #pragma once
 
 #include <array>
@@ -35,14 +37,21 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     float fillAmount = 1;
+    bool preserveAspect = false;
 
     static void describe(TypeBuilder<Image>& t);
 
     void setPicture(SpritePath p) { picture = std::move(p); }
     void setFillAmount(float amount);
-    // The part of the rect that is drawn (all of it unless the image is filled).
-    Rect visibleRect() const;
+    // The part of the rect that is drawn (all of it unless the image is filled), before preserveAspect.
+    Rect visibleRect() const { return filled(rect()); }
+    // The largest rect of the proportions of `picture` (width and height, any unit) centred in `r`;
+    // `r` itself when either is not positive.
+    static Rect fitted(const Rect& r, Vec2 picture);
     void draw(Painter& painter) override;
+
+private:
+    Rect filled(Rect r) const;
 };
 
 }  // namespace engine

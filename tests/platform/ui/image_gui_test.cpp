@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+
 #include "core/registry.h"
+#include "render/painter.h"
+#include "ui/image.h"
 #include "ui/gui.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -59,6 +66,63 @@ TEST(Image, FieldsReadFromNamesOrNumbers) {
     readFields(*image, Json::parse(R"({"fillMethod": "Radial", "imageType": 7})"), {}, problems);
     EXPECT_EQ(problems.size(), 2u);
     EXPECT_EQ(image->fillMethod, FillMethod::Vertical) << "a bad value leaves the field as it was";
+}
+
+// Records what an image asks to be drawn; knows the sizes of the pictures it is given.
+class RecordingPainter : public Painter {
+public:
+    std::map<std::string, Vec2> sizes;
+    Rect full, shown;
+    int pictures = 0;
+
+    float pixelsPerUnit() const override { return 100; }
+    void picture(const std::string&, const Affine2&, Color, bool, bool, float) override {}
+    void square(Vec2, float, Color) override {}
+    void ribbon(const std::vector<Vec2>&, float, Color) override {}
+    void rectPicture(const GameObject&, const Rect& f, const Rect& s, const std::string&, Color) override {
+        full = f;
+        shown = s;
+        ++pictures;
+    }
+    void rectText(const GameObject&, const Rect&, const std::string&, int, int, Color) override {}
+    Color tintOf(const Component&) const override { return {1, 1, 1, 1}; }
+    Vec2 pictureSize(const std::string& path) override {
+        auto it = sizes.find(path);
+        return it == sizes.end() ? Vec2{} : it->second;
+    }
+};
+
+TEST(Image, PreserveAspectFitsThePictureCentredInTheRect) {
+    struct Case {
+        const char* name;
+        const char* picture;
+        bool preserve;
+        bool filledHalf;  // filled horizontally from the left, at one half
+        Rect full, shown;
+    };
+    // The rect is 200 × 100 about its centre; "Wide" is 4:1, "Tall" 1:2, "Unknown" has no size.
+    const Case cases[] = {
+        {"stretched without the flag", "Tall", false, false, {{-100, -50}, {100, 50}}, {{-100, -50}, {100, 50}}},
+        {"a wide picture spans the width", "Wide", true, false, {{-100, -25}, {100, 25}}, {{-100, -25}, {100, 25}}},
+        {"a tall picture spans the height", "Tall", true, false, {{-25, -50}, {25, 50}}, {{-25, -50}, {25, 50}}},
+        {"a picture of unknown size is stretched", "Unknown", true, false, {{-100, -50}, {100, 50}}, {{-100, -50}, {100, 50}}},
+        {"the fill takes part of the fitted picture", "Tall", true, true, {{-25, -50}, {25, 50}}, {{-25, -50}, {0, 50}}},
+    };
+    UiScene s;
+    auto* image = s.widget("Picture", {0, 0}, {200, 100}).getComponent<Image>();
+    s.e.step();
+    RecordingPainter painter;
+    painter.sizes = {{"Wide", {4, 1}}, {"Tall", {0.5f, 1}}};
+    for (const Case& c : cases) {
+        image->picture = SpritePath(c.picture);
+        image->preserveAspect = c.preserve;
+        image->imageType = c.filledHalf ? ImageType::Filled : ImageType::Simple;
+        image->fillAmount = 0.5f;
+        image->draw(painter);
+        EXPECT_EQ(painter.full, c.full) << c.name;
+        EXPECT_EQ(painter.shown, c.shown) << c.name;
+    }
+    EXPECT_EQ(painter.pictures, 5);
 }
 
 class Overlay : public Component {

@@ -208,6 +208,8 @@ SDL_FRect SceneRenderer::pixelRect(const GameObject& o, const Rect& local) const
     return {std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::fabs(pb.x - pa.x), std::fabs(pb.y - pa.y)};
 }
 
+Vec2 SceneRenderer::pictureSize(const std::string& path) { return textures_.worldSize(path); }
+
 Color SceneRenderer::tintOf(const Component& g) const {
     auto it = buttonTints_.find(&g);
     return it == buttonTints_.end() ? Color{1, 1, 1, 1} : it->second;

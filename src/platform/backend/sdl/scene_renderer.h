@@ -60,6 +60,7 @@ public:
     void rectText(const GameObject& object, const Rect& rect, const std::string& text, int fontSize, int alignment,
                   Color color) override;
     Color tintOf(const Component& graphic) const override;
+    Vec2 pictureSize(const std::string& path) override;
 
 private:
     // A drawable in drawing order: world ones by (layer, order, place); canvas ones by (canvas sorting

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/math.h"
+
 namespace engine {
 
 class Resources;
@@ -43,6 +45,11 @@ public:
     // The picture's size in world units, without rasterising it.
     float worldHeight(const std::string& path) { return entry(path).source.viewH / 100; }
     float worldWidth(const std::string& path) { return entry(path).source.viewW / 100; }
+    // Both at once; zero when the picture is missing or unreadable.
+    Vec2 worldSize(const std::string& path) {
+        const Source& s = entry(path).source;
+        return s.ok ? Vec2{s.viewW / 100, s.viewH / 100} : Vec2{};
+    }
     // The raster heights made so far for a picture, smallest first.
     std::vector<int> rasterHeights(const std::string& path) const;
     void clear();
