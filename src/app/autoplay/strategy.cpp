@@ -46,7 +46,9 @@ constexpr float kZombiesPerPower = 1.6f;  // plain zombies one power unit holds 
 constexpr float kLawnFront = 4.4f;       // world x where the lawn ends and the street begins
 constexpr float kArmingWalk = 3.6f;      // how far a zombie walks while a new potato arms
 constexpr int kSunHeadsPerRow = 1;
-constexpr int kReserve = 50;             // sun kept back for emergencies while building up
+constexpr int kReserve = 50;
+constexpr float kLastingBonus = 0.5f;  // what a shooter that never withers is worth beyond its power
+constexpr float kSunWhileFarOff = 2.5f;  // world x beyond which a zombie leaves time to make sun             // sun kept back for emergencies while building up
 
 const Knowledge* known(const std::string& name) {
     for (const Knowledge& k : kCards)
@@ -214,7 +216,9 @@ std::optional<Move> strengthen(const LawnView& v, int row, int budget, bool pres
     plantOptions(v, row, budget, options);
     const Option* best = nullptr;
     auto better = [pressed](const Option& a, const Option& b) {
-        if (pressed) return a.power > b.power || (a.power == b.power && a.cost < b.cost);
+        // Under attack the strongest answer wins, one that lasts by a good margin.
+        auto strength = [](const Option& o) { return o.power + (o.lasting ? kLastingBonus : 0); };
+        if (pressed) return strength(a) > strength(b) || (strength(a) == strength(b) && a.cost < b.cost);
         // Free cards (a level that charges nothing) are worth their power.
         return a.power / static_cast<float>(std::max(a.cost, 1)) > b.power / static_cast<float>(std::max(b.cost, 1));
     };
@@ -397,9 +401,11 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         if (auto m = defendRow(v, n.row, v.sun, alone, pressed)) return m;
         if (auto m = shovelDeadWeight(v, n.row)) return m;
     }
-    // Short of sun for a row in need: save it, but sun heads still pay for themselves.
+    // Short of sun for a row in need: save it; but while its zombie is still far off, a sun head
+    // pays for itself before it matters (two of them at any rate).
     if (!needs.empty()) {
-        if (sunHeads(v) < 2)
+        const int wanted = needs.front().nearest > kSunWhileFarOff ? kSunHeadsPerRow * rows : 2;
+        if (sunHeads(v) < wanted)
             if (auto m = makeSun(v, v.sun)) return m;
         return std::nullopt;
     }
