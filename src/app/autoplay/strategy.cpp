@@ -45,6 +45,7 @@ constexpr int kPlainZombie = 270;        // hit points of the zombie everything 
 constexpr float kZombiesPerPower = 1.6f;  // plain zombies one power unit holds off on a row
 constexpr float kLawnFront = 4.4f;       // world x where the lawn ends and the street begins
 constexpr float kArmingWalk = 3.6f;      // how far a zombie walks while a new potato arms
+constexpr float kPotatoRootSlack = 1.0f;  // how far ahead of that a root already standing may be
 constexpr int kSunHeadsPerRow = 1;
 constexpr int kReserve = 50;
 constexpr float kLastingBonus = 0.5f;  // what a shooter that never withers is worth beyond its power
@@ -164,6 +165,7 @@ struct Option {
     float power = 0;
     bool lasting = true;
     bool ready = false;  // the first card can be pressed now and the sun covers the plan
+    bool cooled = false; // its cards have cooled: only the sun may be short
 };
 
 void graftOptions(const LawnView& v, int row, int budget, std::vector<Option>& out) {
@@ -176,6 +178,7 @@ void graftOptions(const LawnView& v, int row, int budget, std::vector<Option>& o
             opt.cost = h.cost;
             opt.power = powerOn(h.name, o.cell->root, &opt.lasting);
             opt.ready = h.usable && h.cost <= budget;
+            opt.cooled = !h.cooling;
             out.push_back(std::move(opt));
         }
 }
@@ -192,6 +195,7 @@ void plantOptions(const LawnView& v, int row, int budget, std::vector<Option>& o
             opt.cost = c.cost;
             opt.power = k->power;
             opt.ready = c.usable && c.cost <= budget;
+            opt.cooled = !c.cooling;
             out.push_back(std::move(opt));
         }
         if (k->role != Role::PeaRoot && k->role != Role::Nut) continue;
@@ -203,6 +207,7 @@ void plantOptions(const LawnView& v, int row, int budget, std::vector<Option>& o
             opt.cost = c.cost + h.cost;
             opt.power = powerOn(h.name, c.name, &opt.lasting);
             opt.ready = c.usable && !h.cooling && opt.cost <= budget;
+            opt.cooled = !c.cooling && !h.cooling;
             out.push_back(std::move(opt));
         }
     }
@@ -224,13 +229,15 @@ std::optional<Move> strengthen(const LawnView& v, int row, int budget, bool pres
     };
     bool anyLasting = false;
     for (const Option& o : options) anyLasting = anyLasting || o.lasting;
+    // Under attack: the best answer that can be given now. Otherwise the best value whose cards have
+    // cooled, saving sun for it when it is short.
     for (const Option& o : options) {
-        if (!o.ready || o.power <= 0) continue;
+        if (!(pressed ? o.ready : o.cooled) || o.power <= 0) continue;
         // A head that withers is for a row under attack, or for a lawn where nothing lasts.
         if (!o.lasting && !pressed && anyLasting) continue;
         if (!best || better(o, *best)) best = &o;
     }
-    if (!best) return std::nullopt;
+    if (!best || !best->ready) return std::nullopt;
     return best->first;
 }
 
@@ -260,14 +267,16 @@ std::optional<Move> potatoInRow(const LawnView& v, int row, int budget) {
     const SeenCell* bare = nullptr;  // the frontmost free cell in reach
     int bestQuarter = 1;
     for (const SeenCell& c : v.cells) {
-        if (c.row != row || c.centre.x > at) continue;
+        if (c.row != row || c.centre.x > at + kPotatoRootSlack) continue;
         if (c.empty()) {
+            if (c.centre.x > at) continue;
             if (!bare || c.centre.x > bare->centre.x) bare = &c;
             if (mine && budget >= potato->cost + mine->cost && (!best || c.centre.x > best->centre.x)) best = &c, bestQuarter = 1;
             continue;
         }
         const std::string kind = kindOf(c.root);
-        if (kind != "Mine" && kind != "PeaRoot") continue;
+        // A root planted for the potato a moment ago still counts: the zombie has come closer since.
+        if ((kind != "Mine" && kind != "PeaRoot") || c.centre.x > at + kPotatoRootSlack) continue;
         for (const SeenSocket& s : c.sockets)
             if (!s.head && s.aim == 0 && (!best || c.centre.x > best->centre.x)) {
                 best = &c, bestQuarter = s.quarter;
@@ -395,8 +404,10 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         for (auto& n : needs) std::fprintf(stderr, "   row %d power %.1f threat %.1f nearest %.1f\n", n.row, n.power, n.threat, n.nearest);
     }
     for (const Need& n : needs) {
-        // One zombie, and more than the row's shooters will stop in time (a cone or a bucket).
-        const bool alone = v.zombiesIn(n.row).size() == 1 && (n.power == 0 || n.threat > 2 * n.power);
+        // One zombie, and more than the row's shooters will stop in time (a cone or a bucket); not a
+        // pole vaulter, which jumps the first plant it meets.
+        const std::vector<const SeenZombie*> inRow = v.zombiesIn(n.row);
+        const bool alone = inRow.size() == 1 && inRow[0]->kind != "PoleZombie" && (n.power == 0 || n.threat > 2 * n.power);
         const bool pressed = n.power == 0 && n.nearest < kLawnFront;
         if (auto m = defendRow(v, n.row, v.sun, alone, pressed)) return m;
         if (auto m = shovelDeadWeight(v, n.row)) return m;
