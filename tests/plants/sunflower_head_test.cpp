@@ -1,7 +1,7 @@
 // The sunflower heads in the real game: when the plain head throws its suns and how its face lights
 // up for each, a head removed mid-glow throwing nothing, the wall-nut form healing its nut, the mine
-// form's two suns (once, however it goes), and the suns of the lawn's outer cells landing where a
-// tap collects them.
+// form's two suns (once, however it goes), presents opening into sunflower heads, and the suns of the
+// lawn's outer cells landing where a tap collects them.
 #include "plants/sunflower_head.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +332,28 @@ TEST(SFHead_Mine, EveryWayItGoesDropsItsTwoSunsOnce) {
             EXPECT_TRUE(m.mine->mud->activeSelf()) << "a mine left standing shows its mound";
         }
     }
+}
+
+// ---- from a present ----
+
+TEST(SunFlowerHead, IsAmongTheHeadsAPresentOpensIntoAndTakesTheFormOfItsRoot) {
+    ZombieGame g;
+    std::vector<game::Plant*> nuts;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 9; ++col) nuts.push_back(&g.place(row, col, "WallNut"));
+    for (game::Plant* nut : nuts)
+        for (int socket = 0; socket < 2; ++socket) nut->plantHead(socket, true, "PresentHead");
+    g.run("wait 1.6");
+    int sunflowers = 0;
+    for (game::Plant* nut : nuts)
+        for (int socket = 0; socket < 2; ++socket) {
+            game::Head* h = headIn(*nut, socket);
+            ASSERT_NE(h, nullptr);
+            if (h->gameObject().name() != "SunFlowerHead") continue;
+            ++sunflowers;
+            EXPECT_NE(dynamic_cast<game::SFHead_WallNut*>(h), nullptr) << "the wall-nut form";
+        }
+    EXPECT_GT(sunflowers, 0) << "90 presents opened, no sunflower head among them";
 }
 
 // ---- where the suns land ----
