@@ -96,8 +96,24 @@ void Autoplayer::inFight(const LawnView& v) {
     waitFrames_ = kAfterMove;
 }
 
+// The lawn row by row, as the log's last word on a lost level.
+void Autoplayer::tellLawn(const LawnView& v) const {
+    for (int row = static_cast<int>(v.rowHeights.size()) - 1; row >= 0; --row) {
+        std::string line;
+        for (const SeenCell& c : v.cells) {
+            if (c.row != row) continue;
+            std::string what = c.empty() ? "." : c.root;
+            for (const SeenSocket& s : c.sockets) what += s.head ? "+" + s.head->name : "+_";
+            line += what + " ";
+        }
+        for (const SeenZombie* z : v.zombiesIn(row)) line += "| " + z->kind + " at " + std::to_string(z->x).substr(0, 4) + " ";
+        engine::log::info("autoplay: row {}: {}", row, line);
+    }
+}
+
 void Autoplayer::keepScore(const LawnView& v) {
     if (v.phase == SeenPhase::Won || v.phase == SeenPhase::Lost) {
+        if (talkative_ && v.phase == SeenPhase::Lost) tellLawn(v);
         score_.ended = true;
         score_.won = v.phase == SeenPhase::Won;
         score_.endTime = v.time;

@@ -46,6 +46,7 @@ private:
     void inSelection(const SeenSelection& s);
     void inFight(const LawnView& v);
     void keepScore(const LawnView& v);
+    void tellLawn(const LawnView& v) const;
     void pressAll(const Move& m);
 
     engine::Engine& engine_;

@@ -42,7 +42,7 @@ constexpr Knowledge kCards[] = {
 // The pea head on a pea root fires four heavy peas and withers: about one plain zombie.
 constexpr float kWitheringPeaHeadPower = 1.2f;
 constexpr int kPlainZombie = 270;        // hit points of the zombie everything is measured in
-constexpr float kZombiesPerPower = 1.6f;  // plain zombies one power unit holds off on a row
+constexpr float kZombiesPerPower = 1.0f;  // plain zombies one power unit holds off on a row
 constexpr float kLawnFront = 4.4f;       // world x where the lawn ends and the street begins
 constexpr float kArmingWalk = 3.6f;      // how far a zombie walks while a new potato arms
 constexpr float kPotatoRootSlack = 1.0f;  // how far ahead of that a root already standing may be
