@@ -58,11 +58,11 @@ TEST(CardSelection, ANewPlayerOnTheFirstLevelIsOfferedThePeaRootAndThePeaHead) {
     Selection s;
     s.run("level 0\nwait 2.5");
     EXPECT_EQ(Selection::names(s.list()), (std::vector<std::string>{"PeaRootCard", "PeaHeadCard"}))
-        << "in plant data order; the wall-nut is awarded by a level not yet won";
+        << "in plant data order; the sunflower head is awarded by a level not yet won";
     auto& head = *s.list().find("PeaHeadCard")->getComponent<game::CardChoose>();
     EXPECT_EQ(head.cardInfo.root, "PeaRoot");
     EXPECT_TRUE(head.tobeselected);
-    EXPECT_EQ(head.sunText->text, "75");
+    EXPECT_EQ(head.sunText->text, "50");
     EXPECT_EQ(head.plantImage->picture.path, "Sprites/Plants/PeaHead");
     auto& panel = s.r.g.component<game::MotionSelectCard>("TopCanvas/SelectCard(Clone)");
     EXPECT_FALSE(panel.moving);
@@ -236,7 +236,8 @@ TEST(CardSelection, AWinDuringTheRunUnlocksItsAwardOnTheNextLevels) {
     game::LevelManager::InitializeSaveFile(game::LevelManager::dataName, s.r.g.engine().resources());
     game::LevelManager::UpdateLevelInfo(0);  // 关卡1-1 awards the pea head
     s.run("level 1\nwait 2.5");
-    EXPECT_EQ(Selection::names(s.list()), (std::vector<std::string>{"PeaRootCard", "WallNutCard", "PeaHeadCard"}));
+    EXPECT_EQ(Selection::names(s.list()), (std::vector<std::string>{"PeaRootCard", "PeaHeadCard", "SunFlowerHeadCard"}))
+        << "the pea head won, and 关卡1-2's own award, the sunflower head";
 }
 
 TEST(ProgressReader, AbsentKeysLeaveEmptyValuesAndWrongOnesAreNamed) {

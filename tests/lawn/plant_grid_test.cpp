@@ -45,27 +45,29 @@ TEST(PlantGridQuarters, APressPlantsIntoTheSocketOfItsQuarter) {
 TEST(PlantGridUpgrade, ThreePeaRootCardsGiveTheThreeSocketRootWithTheHeadsMovedOver) {
     LawnGame g;
     g.setSun(1000);
+    const int root = 50, head = 50, surcharge = game::PlantGrid::kUpgradeSurcharge;  // the cards' costs
     g.run("card PeaRoot\ncell 2 4");
     EXPECT_EQ(g.rootName(2, 4), "PeaRoot");
-    EXPECT_EQ(g.sun(), 950);
+    EXPECT_EQ(g.sun(), 1000 - root);
     g.run("card PeaHead\ncell 2 4 1");
     EXPECT_EQ(g.heads(2, 4)[0], "PeaHead_PeaRoot") << "planted from a card: its combined form, named for it";
-    EXPECT_EQ(g.sun(), 875);
+    int sun = 1000 - root - head;
+    EXPECT_EQ(g.sun(), sun);
 
     g.run("card PeaRoot\ncell 2 4\nwait 0.05");
     EXPECT_EQ(g.rootName(2, 4), "PeaRoot1");
-    EXPECT_EQ(g.sun(), 875 - 50 - 25);
+    EXPECT_EQ(g.sun(), sun -= root + surcharge);
     EXPECT_EQ(g.heads(2, 4)[1], "PeaHead") << "the single head goes to socket 1, named by its kind alone";
     EXPECT_EQ(g.heads(2, 4)[0], "");
     EXPECT_EQ(g.scene().find("PeaRoot"), nullptr) << "the old root is gone";
 
     g.run("card PeaHead\ncell 2 4 0");
     EXPECT_EQ(g.heads(2, 4)[0], "PeaHead_PeaRoot");
-    EXPECT_EQ(g.sun(), 800 - 75);
+    EXPECT_EQ(g.sun(), sun -= head);
 
     g.run("card PeaRoot\ncell 2 4\nwait 0.05");
     EXPECT_EQ(g.rootName(2, 4), "PeaRoot2");
-    EXPECT_EQ(g.sun(), 725 - 75);
+    EXPECT_EQ(g.sun(), sun -= root + surcharge);
     std::vector<std::string> heads = g.heads(2, 4);
     EXPECT_EQ(heads[0], "PeaHead");
     EXPECT_EQ(heads[2], "PeaHead");
@@ -75,7 +77,7 @@ TEST(PlantGridUpgrade, ThreePeaRootCardsGiveTheThreeSocketRootWithTheHeadsMovedO
     game::Plant* last = g.root(2, 4);
     g.run("card PeaRoot\ncell 2 4\nwait 0.05");
     EXPECT_EQ(g.root(2, 4), last) << "a fourth press changes nothing";
-    EXPECT_EQ(g.sun(), 650);
+    EXPECT_EQ(g.sun(), sun);
 }
 
 TEST(PlantGridUpgrade, OnlyPeaAndChomperRootsUpgradeAndOnlyWhenTheSuccessorAndTheSunAreThere) {

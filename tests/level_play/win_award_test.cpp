@@ -40,9 +40,9 @@ TEST(WinAward, ThePacketShowsThePlantTheLevelAwards) {
         const char* name;
     } cases[] = {
         {0, "Sprites/Plants/PeaHead", "豌豆头"},
-        {1, "Sprites/Plants/WallNut", "坚果墙"},
-        {3, "Sprites/Plants/Mine", "土豆雷根"},
-        {205, "Sprites/Plants/SnowPeaShooter", "寒冰射手"},  // its own record, not that of 204 whose waves it plays
+        {1, "Sprites/Plants/SunFlowerHead", "向日葵头"},
+        {3, "Sprites/Plants/PotatoHead", "土豆头"},
+        {205, "Sprites/Plants/Present", "随机礼盒"},  // its own record, not that of 204 whose waves it plays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

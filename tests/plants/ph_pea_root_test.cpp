@@ -85,7 +85,7 @@ TEST(PeaHeadOnAPeaRoot, InTheGameFiresFourTimesAtAZombieOfItsRowAndWithers) {
     }
     EXPECT_EQ(s.g.heads(2, 0)[0], "");
     EXPECT_EQ(s.g.rootName(2, 0), "PeaRoot");
-    EXPECT_EQ(z.bloodVolume, 5000 - 4 * 70) << "all four heavy peas hit";
+    EXPECT_EQ(z.bloodVolume, 5000 - 4 * 90) << "all four heavy peas hit";
 }
 
 }  // namespace
