@@ -120,6 +120,10 @@ void Autoplayer::keepScore(const LawnView& v) {
     }
     if (v.phase != SeenPhase::Fight && !score_.ended) return;
     if (mowersAtStart_ < 0) mowersAtStart_ = v.idleMowers;
+    if (talkative_ && mowersAtStart_ - v.idleMowers > score_.mowersSpent) {
+        engine::log::info("autoplay: {:.1f} s: a mower runs", v.time);
+        tellLawn(v);
+    }
     score_.mowersSpent = std::max(score_.mowersSpent, mowersAtStart_ - v.idleMowers);
     if (lastSun_ >= 0 && v.sun > lastSun_) score_.sunEarned += v.sun - lastSun_;
     lastSun_ = v.sun;

@@ -45,8 +45,10 @@ constexpr int kPlainZombie = 270;        // hit points of the zombie everything 
 constexpr float kZombiesPerPower = 1.0f;  // plain zombies one power unit holds off on a row
 constexpr float kLawnFront = 4.4f;       // world x where the lawn ends and the street begins
 constexpr float kArmingWalk = 3.6f;      // how far a zombie walks while a new potato arms
-constexpr float kPotatoRootSlack = 1.0f;  // how far ahead of that a root already standing may be
-constexpr int kSunHeadsPerRow = 1;
+constexpr float kPotatoRootSlack = 1.0f;
+constexpr int kPotatoWorthy = 1000;       // hit points (with armour) that always deserve a potato  // how far ahead of that a root already standing may be
+constexpr int kSunHeadsPerRow = 2;
+constexpr int kUpgradeSurcharge = 25;     // what a root's upgrade costs beyond its card
 constexpr int kReserve = 50;
 constexpr float kLastingBonus = 0.5f;  // what a shooter that never withers is worth beyond its power
 constexpr float kSunWhileFarOff = 2.5f;  // world x beyond which a zombie leaves time to make sun             // sun kept back for emergencies while building up
@@ -136,7 +138,8 @@ struct OpenSocket {
 // Sockets of the row's shooter roots with no head, straight ones first, from the back.
 std::vector<OpenSocket> openSockets(const LawnView& v, int row) {
     std::vector<OpenSocket> out;
-    const float front = nearestZombieX(v, row) - 0.5f;
+    // A root the row's first zombie is biting still takes heads: only one it has passed does not.
+    const float front = nearestZombieX(v, row) + 0.1f;
     for (int aim : {0, 1, 2})
         for (const SeenCell& c : v.cells) {
             if (c.row != row || c.empty() || !takesShooterHeads(c.root) || c.centre.x >= front) continue;
@@ -336,6 +339,12 @@ std::optional<Move> makeSun(const LawnView& v, int budget) {
     std::stable_sort(order.begin(), order.end(), [rows](int a, int b) { return std::abs(2 * a - (rows - 1)) < std::abs(2 * b - (rows - 1)); });
     for (int r : order)
         if (const SeenCell* c = v.cell(r, 0); c && c->empty()) return press("sun head with its root", *sun, c->quarters[1]);
+    // The first column full: a pea root there grows a socket more (its own card again).
+    const SeenCard* upgrade = usableCard(v, "PeaRoot", budget - sun->cost - kUpgradeSurcharge);
+    if (!upgrade) return std::nullopt;
+    for (int r : order)
+        if (const SeenCell* c = v.cell(r, 0); c && (c->root == "PeaRoot" || c->root == "PeaRoot1"))
+            return press("a socket more for sun heads", *upgrade, c->quarters[1]);
     return std::nullopt;
 }
 
@@ -404,10 +413,14 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         for (auto& n : needs) std::fprintf(stderr, "   row %d power %.1f threat %.1f nearest %.1f\n", n.row, n.power, n.threat, n.nearest);
     }
     for (const Need& n : needs) {
-        // One zombie, and more than the row's shooters will stop in time (a cone or a bucket); not a
-        // pole vaulter, which jumps the first plant it meets.
+        // A potato for one zombie more than the row's shooters will stop in time, or for the first of
+        // the row if it wears a bucket; never for a pole vaulter, which jumps the first plant it meets.
         const std::vector<const SeenZombie*> inRow = v.zombiesIn(n.row);
-        const bool alone = inRow.size() == 1 && inRow[0]->kind != "PoleZombie" && (n.power == 0 || n.threat > 2 * n.power);
+        const SeenZombie* first = nullptr;
+        for (const SeenZombie* z : inRow)
+            if (!first || z->x < first->x) first = z;
+        const bool alone = first && first->kind != "PoleZombie" &&
+                           ((inRow.size() == 1 && (n.power == 0 || n.threat > 2 * n.power)) || first->hitPoints > kPotatoWorthy);
         const bool pressed = n.power == 0 && n.nearest < kLawnFront;
         if (auto m = defendRow(v, n.row, v.sun, alone, pressed)) return m;
         if (auto m = shovelDeadWeight(v, n.row)) return m;
@@ -425,13 +438,18 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         if (rowThreat(v, r) > 0 && nearestZombieX(v, r) < kLawnFront)
             if (auto m = nutInRow(v, r, v.sun - kReserve)) return m;
 
-    if (sunHeads(v) < kSunHeadsPerRow * rows)
+    // Sun first, one sun head a row; then a shooter in every row, since a row with nothing in it is
+    // lost to the first imp or vaulter; then more sun; then the weakest row, again and again.
+    if (sunHeads(v) < rows)
         if (auto m = makeSun(v, v.sun)) return m;
-
-    // Build up: the weakest row gets the next shooter.
     std::vector<int> order;
     for (int r = 0; r < rows; ++r) order.push_back(r);
     std::stable_sort(order.begin(), order.end(), [&v](int a, int b) { return rowPower(v, a) < rowPower(v, b); });
+    for (int r : order)
+        if (rowPower(v, r) < 1)
+            if (auto m = defendRow(v, r, v.sun - kReserve, false, false)) return m;
+    if (sunHeads(v) < kSunHeadsPerRow * rows)
+        if (auto m = makeSun(v, v.sun)) return m;
     for (int r : order)
         if (auto m = defendRow(v, r, v.sun - kReserve, false, false)) return m;
     return std::nullopt;
