@@ -50,6 +50,7 @@ constexpr int kPotatoWorthy = 1000;       // hit points (with armour) that alway
 constexpr int kSunHeadsPerRow = 2;
 constexpr int kUpgradeSurcharge = 25;     // what a root's upgrade costs beyond its card
 constexpr int kReserve = 50;
+constexpr int kSunBeforeEveryRow = 3;     // sun heads standing before every row wants a shooter
 constexpr float kLastingBonus = 0.5f;  // what a shooter that never withers is worth beyond its power
 constexpr float kSunWhileFarOff = 2.5f;  // world x beyond which a zombie leaves time to make sun             // sun kept back for emergencies while building up
 
@@ -401,6 +402,9 @@ std::optional<Move> Strategy::next(const LawnView& v) {
     for (int r = 0; r < rows; ++r) {
         float threat = rowThreat(v, r), power = rowPower(v, r);
         if (threat > 0 && power * kZombiesPerPower < threat) needs.push_back({r, power, threat, nearestZombieX(v, r)});
+        // Once the sun has begun, an empty row is a need too: the next zombie there will find nothing.
+        else if (threat == 0 && power == 0 && sunHeads(v) >= std::min(rows, kSunBeforeEveryRow))
+            needs.push_back({r, power, threat, std::numeric_limits<float>::max()});
     }
     std::stable_sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) {
         if ((a.power == 0) != (b.power == 0)) return a.power == 0;
