@@ -426,6 +426,9 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         const bool alone = first && first->kind != "PoleZombie" &&
                            ((inRow.size() == 1 && (n.power == 0 || n.threat > 2 * n.power)) || first->hitPoints > kPotatoWorthy);
         const bool pressed = n.power == 0 && n.nearest < kLawnFront;
+        // Shooters there already: a nut in front holds the crowd where they can shoot it.
+        if (n.power > 0 && n.nearest < kLawnFront)
+            if (auto m = nutInRow(v, n.row, v.sun)) return m;
         if (auto m = defendRow(v, n.row, v.sun, alone, pressed)) return m;
         if (auto m = shovelDeadWeight(v, n.row)) return m;
     }
