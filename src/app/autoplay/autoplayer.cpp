@@ -16,7 +16,9 @@ constexpr int kAfterNothing = 12;    // frames to wait when there is nothing wor
 constexpr int kMenuPause = 20;       // frames between the menu's presses, as a hand moves
 constexpr int kCardSlots = 12;
 constexpr double kShovelBlame = 2;   // seconds within which a root gone from a shovelled cell was the shovel's
-constexpr int kMenuTries = 30;       // looks at the menu before giving up on a button that never shows
+constexpr int kMenuTries = 30;
+constexpr int kRefusedRepeats = 2;   // the same move, nothing changed, this many times: it was refused
+constexpr int kAfterRefusal = 120;   // frames to wait then: two seconds       // looks at the menu before giving up on a button that never shows
 
 engine::Button* shownButton(engine::GameObject* o) {
     auto* b = o ? o->getComponent<engine::Button>() : nullptr;
@@ -88,6 +90,16 @@ void Autoplayer::inFight(const LawnView& v) {
         waitFrames_ = kAfterNothing;
         return;
     }
+    // The same move again with nothing changed: the game refused it (a caution said why). A player
+    // stops pressing and looks again a little later.
+    if (m->what == lastMove_ && v.sun == sunAtLastMove_ && ++repeats_ >= kRefusedRepeats) {
+        repeats_ = 0;
+        waitFrames_ = kAfterRefusal;
+        return;
+    }
+    if (m->what != lastMove_ || v.sun != sunAtLastMove_) repeats_ = 0;
+    lastMove_ = m->what;
+    sunAtLastMove_ = v.sun;
     if (m->what.rfind("shovel", 0) == 0)
         for (const SeenCell& c : v.cells)
             if (m->presses.size() == 2 && c.quarters[1].x == m->presses[1].x && c.quarters[1].y == m->presses[1].y)

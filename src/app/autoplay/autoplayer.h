@@ -59,6 +59,9 @@ private:
     bool confirmed_ = false;
     bool talkative_ = false;
     int mowersAtStart_ = -1;
+    std::string lastMove_;
+    int sunAtLastMove_ = -1;
+    int repeats_ = 0;
     int lastSun_ = -1;
     std::map<std::pair<int, int>, std::string> roots_;      // what stood in each cell at the last look
     std::map<std::pair<int, int>, double> shovelled_;       // cells the shovel was taken to, and when

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <cstdio>
-#include <cstdlib>
 
 namespace app {
 
@@ -176,7 +174,9 @@ void graftOptions(const LawnView& v, int row, int budget, std::vector<Option>& o
     for (const OpenSocket& o : openSockets(v, row))
         for (const SeenCard& h : v.cards) {
             const Knowledge* k = known(h.name);
-            if (!k || k->role != Role::ShooterHead) continue;
+            // The present head opens into a random head: a shooter, most of the time.
+            const bool presentHead = k && k->role == Role::Present && !h.defaultRoot.empty();
+            if (!k || (k->role != Role::ShooterHead && !presentHead)) continue;
             Option opt;
             opt.first = press("graft " + h.name + " in row " + std::to_string(row), h, o.cell->quarters[o.socket->quarter]);
             opt.cost = h.cost;
@@ -194,11 +194,14 @@ void plantOptions(const LawnView& v, int row, int budget, std::vector<Option>& o
         const Knowledge* k = known(c.name);
         if (!k) continue;
         if (k->role == Role::Shooter || k->role == Role::Present) {
+            // A head card on bare ground brings its root from the seed bank, and the sun pays both.
+            const SeenCard* root = c.defaultRoot.empty() ? nullptr : v.card(c.defaultRoot);
+            if (!c.defaultRoot.empty() && !root) continue;
             Option opt;
             opt.first = press("plant " + c.name + " in row " + std::to_string(row), c, cell->quarters[1]);
-            opt.cost = c.cost;
+            opt.cost = c.cost + (root ? root->cost : 0);
             opt.power = k->power;
-            opt.ready = c.usable && c.cost <= budget;
+            opt.ready = c.usable && opt.cost <= budget;
             opt.cooled = !c.cooling;
             out.push_back(std::move(opt));
         }
@@ -410,12 +413,6 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         if ((a.power == 0) != (b.power == 0)) return a.power == 0;
         return a.nearest < b.nearest;
     });
-    if (std::getenv("AUTOPLAY_DEBUG")) {
-        std::string cards;
-        for (auto& c : v.cards) cards += c.name + (c.usable ? "+ " : "- ");
-        std::fprintf(stderr, "DEBUG t=%.1f sun=%d needs=%zu cards=%s\n", v.time, v.sun, needs.size(), cards.c_str());
-        for (auto& n : needs) std::fprintf(stderr, "   row %d power %.1f threat %.1f nearest %.1f\n", n.row, n.power, n.threat, n.nearest);
-    }
     for (const Need& n : needs) {
         // A potato for one zombie more than the row's shooters will stop in time, or for the first of
         // the row if it wears a bucket; never for a pole vaulter, which jumps the first plant it meets.
