@@ -260,7 +260,7 @@ TEST(LevelScript, EachLevelPublishesItsRecordPresetsItsSunPlacesItsMowersAndSche
         EXPECT_EQ(d, record->data);
         ASSERT_TRUE(g.gm().levelController);
         EXPECT_EQ(g.gm().levelController->typeName(), game::LevelController::scriptName(level));
-        std::string sun = record->startingSun.empty() ? "150" : record->startingSun;  // "150": the scene's own
+        std::string sun = record->startingSun.empty() ? "250" : record->startingSun;  // "250": the scene's own
         EXPECT_EQ(g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text").text, sun);
         EXPECT_EQ(game::SunNumber::nowSun, std::stoi(sun)) << "the counter reads the preset text on its first frame";
 
