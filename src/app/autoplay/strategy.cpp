@@ -48,6 +48,8 @@ constexpr int kPotatoWorthy = 1000;       // hit points (with armour) that alway
 constexpr int kSunHeadsPerRow = 2;
 constexpr int kUpgradeSurcharge = 25;     // what a root's upgrade costs beyond its card
 constexpr int kReserve = 50;
+constexpr float kDecoyFrom = 2.0f;        // world x a vaulter must still be beyond to be given a decoy
+constexpr int kDecoyColumn = 5;           // where the decoy goes
 constexpr int kSunBeforeEveryRow = 3;     // sun heads standing before every row wants a shooter
 constexpr float kLastingBonus = 0.5f;  // what a shooter that never withers is worth beyond its power
 constexpr float kSunWhileFarOff = 2.5f;  // world x beyond which a zombie leaves time to make sun             // sun kept back for emergencies while building up
@@ -222,7 +224,7 @@ void plantOptions(const LawnView& v, int row, int budget, std::vector<Option>& o
 
 // The best way to strengthen the row now, or none (better to wait for sun or a card). `pressed`: a
 // zombie is on the lawn and the row has nothing against it, so even a head that withers will do.
-std::optional<Move> strengthen(const LawnView& v, int row, int budget, bool pressed) {
+std::optional<Move> strengthen(const LawnView& v, int row, int budget, bool pressed, bool* saving) {
     std::vector<Option> options;
     graftOptions(v, row, budget, options);
     plantOptions(v, row, budget, options);
@@ -244,6 +246,7 @@ std::optional<Move> strengthen(const LawnView& v, int row, int budget, bool pres
         if (!o.lasting && !pressed && anyLasting) continue;
         if (!best || better(o, *best)) best = &o;
     }
+    if (best && !best->ready && saving) *saving = true;  // the sun will come: keep it for this
     if (!best || !best->ready) return std::nullopt;
     return best->first;
 }
@@ -297,11 +300,29 @@ std::optional<Move> potatoInRow(const LawnView& v, int row, int budget) {
     return std::nullopt;
 }
 
-std::optional<Move> defendRow(const LawnView& v, int row, int budget, bool alone, bool pressed) {
+// `saving` is set when the row's best plan only waits for sun (not for a card to cool).
+std::optional<Move> defendRow(const LawnView& v, int row, int budget, bool alone, bool pressed, bool* saving = nullptr) {
     if (alone)
         if (auto m = potatoInRow(v, row, budget)) return m;
     if (auto m = upgradeInRow(v, row, budget)) return m;
-    return strengthen(v, row, budget, pressed);
+    return strengthen(v, row, budget, pressed, saving);
+}
+
+// A pole vaulter jumps the first plant it meets: something cheap in front of the row's shooters
+// takes the jump, so it lands where they still face it.
+std::optional<Move> decoyForVaulter(const LawnView& v, int row, int budget) {
+    float vaulter = -1e9f;
+    for (const SeenZombie* z : v.zombiesIn(row))
+        if (z->kind == "PoleZombie") vaulter = std::max(vaulter, z->x);
+    if (vaulter < kDecoyFrom) return std::nullopt;
+    for (const SeenCell& c : v.cells)
+        if (c.row == row && !c.empty() && c.col >= kDecoyColumn - 1 && c.centre.x < vaulter) return std::nullopt;
+    const SeenCard* cheapest = nullptr;
+    for (const char* name : {"Mine", "PeaRoot", "WallNut"})
+        if (const SeenCard* c = usableCard(v, name, budget); c && (!cheapest || c->cost < cheapest->cost)) cheapest = c;
+    const SeenCell* cell = cheapest ? freeCell(v, row, kDecoyColumn, kDecoyColumn + 1) : nullptr;
+    if (!cell) return std::nullopt;
+    return press("something for the vaulter in row " + std::to_string(row) + " to jump", *cheapest, cell->quarters[1]);
 }
 
 // A nut in front of a row's shooters, where its zombies will stop at it.
@@ -413,6 +434,7 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         if ((a.power == 0) != (b.power == 0)) return a.power == 0;
         return a.nearest < b.nearest;
     });
+    bool saving = false;
     for (const Need& n : needs) {
         // A potato for one zombie more than the row's shooters will stop in time, or for the first of
         // the row if it wears a bucket; never for a pole vaulter, which jumps the first plant it meets.
@@ -423,15 +445,17 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         const bool alone = first && first->kind != "PoleZombie" &&
                            ((inRow.size() == 1 && (n.power == 0 || n.threat > 2 * n.power)) || first->hitPoints > kPotatoWorthy);
         const bool pressed = n.power == 0 && n.nearest < kLawnFront;
+        if (auto m = decoyForVaulter(v, n.row, v.sun)) return m;
         // Shooters there already: a nut in front holds the crowd where they can shoot it.
         if (n.power > 0 && n.nearest < kLawnFront)
             if (auto m = nutInRow(v, n.row, v.sun)) return m;
-        if (auto m = defendRow(v, n.row, v.sun, alone, pressed)) return m;
+        if (auto m = defendRow(v, n.row, v.sun, alone, pressed, &saving)) return m;
         if (auto m = shovelDeadWeight(v, n.row)) return m;
     }
     // Short of sun for a row in need: save it; but while its zombie is still far off, a sun head
-    // pays for itself before it matters (two of them at any rate).
-    if (!needs.empty()) {
+    // pays for itself before it matters (two of them at any rate). Waiting only for cards to cool,
+    // the sun goes on building up the lawn.
+    if (saving) {
         const int wanted = needs.front().nearest > kSunWhileFarOff ? kSunHeadsPerRow * rows : 2;
         if (sunHeads(v) < wanted)
             if (auto m = makeSun(v, v.sun)) return m;
