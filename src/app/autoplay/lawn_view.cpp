@@ -238,9 +238,13 @@ LawnView look(engine::Engine& e) {
     lookAtSun(e, v);
     lookAtLawn(e, v);
     lookAtZombies(e, v);
+    v.mowerReady.assign(v.rowHeights.size(), false);
     if (engine::GameObject* mowers = e.scene().find("Mowers"))
         for (engine::GameObject* m : mowers->children())
-            if (auto* mower = m->getComponent<game::LawnMower>(); mower && mower->idle && !m->destroyRequested()) ++v.idleMowers;
+            if (auto* mower = m->getComponent<game::LawnMower>(); mower && mower->idle && !m->destroyRequested()) {
+                ++v.idleMowers;
+                if (mower->row >= 0 && mower->row < static_cast<int>(v.mowerReady.size())) v.mowerReady[static_cast<size_t>(mower->row)] = true;
+            }
     if (engine::GameObject* s = e.scene().find("Shovel Bank"); s && shown(*s)) v.shovel = screenPointOf(e, *s);
     return v;
 }

@@ -76,6 +76,7 @@ struct LawnView {
     std::vector<float> rowHeights;   // world y of each row
     int columns = 0;
     int idleMowers = 0;
+    std::vector<bool> mowerReady;    // by row: its mower still waits at the house
     std::optional<engine::Vec2> shovel;  // the shovel's button
     std::optional<SeenSelection> selection;
 

@@ -48,6 +48,7 @@ constexpr int kPotatoWorthy = 1000;       // hit points (with armour) that alway
 constexpr int kSunHeadsPerRow = 2;
 constexpr int kUpgradeSurcharge = 25;     // what a root's upgrade costs beyond its card
 constexpr int kReserve = 50;
+constexpr float kNoMowerWeight = 1.5f;    // how much more a zombie weighs in a row without its mower
 constexpr float kDecoyFrom = 2.0f;        // world x a vaulter must still be beyond to be given a decoy
 constexpr int kDecoyColumn = 5;           // where the decoy goes
 constexpr int kSunBeforeEveryRow = 3;     // sun heads standing before every row wants a shooter
@@ -401,7 +402,9 @@ float Strategy::rowPower(const LawnView& v, int row) {
 float Strategy::rowThreat(const LawnView& v, int row) {
     float t = 0;
     for (const SeenZombie* z : v.zombiesIn(row)) t += static_cast<float>(z->hitPoints) / kPlainZombie;
-    return t;
+    // A row whose mower has gone has nothing left behind its plants.
+    const bool mower = row >= 0 && row < static_cast<int>(v.mowerReady.size()) && v.mowerReady[static_cast<size_t>(row)];
+    return mower || v.mowerReady.empty() ? t : t * kNoMowerWeight;
 }
 
 std::vector<const SeenCard*> Strategy::picks(const SeenSelection& s, int slots) {
