@@ -316,14 +316,20 @@ std::optional<Move> decoyForVaulter(const LawnView& v, int row, int budget) {
     for (const SeenZombie* z : v.zombiesIn(row))
         if (z->kind == "PoleZombie") vaulter = std::max(vaulter, z->x);
     if (vaulter < kDecoyFrom) return std::nullopt;
+    int front = -1;  // the row's frontmost plant
     for (const SeenCell& c : v.cells)
-        if (c.row == row && !c.empty() && c.col >= kDecoyColumn - 1 && c.centre.x < vaulter) return std::nullopt;
+        if (c.row == row && !c.empty() && c.centre.x < vaulter) front = std::max(front, c.col);
+    if (front >= kDecoyColumn - 1) return std::nullopt;
     const SeenCard* cheapest = nullptr;
     for (const char* name : {"Mine", "PeaRoot", "WallNut"})
         if (const SeenCard* c = usableCard(v, name, budget); c && (!cheapest || c->cost < cheapest->cost)) cheapest = c;
-    const SeenCell* cell = cheapest ? freeCell(v, row, kDecoyColumn, kDecoyColumn + 1) : nullptr;
-    if (!cell) return std::nullopt;
-    return press("something for the vaulter in row " + std::to_string(row) + " to jump", *cheapest, cell->quarters[1]);
+    if (!cheapest) return std::nullopt;
+    // As far forward as the zombies in front of the vaulter leave room for, ahead of the shooters.
+    const float room = nearestZombieX(v, row) - 1.0f;
+    for (int col = kDecoyColumn; col > front; --col)
+        if (const SeenCell* c = v.cell(row, col); c && c->empty() && c->centre.x < room && c->centre.x < vaulter - 1.0f)
+            return press("something for the vaulter in row " + std::to_string(row) + " to jump", *cheapest, c->quarters[1]);
+    return std::nullopt;
 }
 
 // A nut in front of a row's shooters, where its zombies will stop at it.
@@ -437,6 +443,9 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         if ((a.power == 0) != (b.power == 0)) return a.power == 0;
         return a.nearest < b.nearest;
     });
+    // Every row a vaulter comes down gets something to jump, whatever else it has.
+    for (int r = 0; r < rows; ++r)
+        if (auto m = decoyForVaulter(v, r, v.sun)) return m;
     bool saving = false;
     for (const Need& n : needs) {
         // A potato for one zombie more than the row's shooters will stop in time, or for the first of
@@ -448,7 +457,6 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         const bool alone = first && first->kind != "PoleZombie" &&
                            ((inRow.size() == 1 && (n.power == 0 || n.threat > 2 * n.power)) || first->hitPoints > kPotatoWorthy);
         const bool pressed = n.power == 0 && n.nearest < kLawnFront;
-        if (auto m = decoyForVaulter(v, n.row, v.sun)) return m;
         // Shooters there already: a nut in front holds the crowd where they can shoot it.
         if (n.power > 0 && n.nearest < kLawnFront)
             if (auto m = nutInRow(v, n.row, v.sun)) return m;
