@@ -397,8 +397,9 @@ float Strategy::rowPower(const LawnView& v, int row) {
     float p = 0;
     for (const SeenCell& c : v.cells) {
         if (c.empty()) continue;
+        // A present not opened yet counts for what it will most likely be: a shooter.
         if (c.row == row)
-            if (const Knowledge* k = known(kindOf(c.root)); k && k->role == Role::Shooter) p += k->power;
+            if (const Knowledge* k = known(kindOf(c.root)); k && (k->role == Role::Shooter || k->role == Role::Present)) p += k->power;
         for (const SeenSocket& s : c.sockets)
             if (s.head && rowOfAim(c.row, s.aim) == row) p += headPower(s.head->name);
     }
