@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/asset_lint.h"
-#include "app/autoplay/autoplay_command.h"
+#include "app/autoplay_command.h"
 #include "app/automation.h"
 #include "app/game_commands.h"
 #include "app/lawn_commands.h"

@@ -7,6 +7,7 @@
 #include "app/autoplay/autoplay_run.h"
 #include "app/autoplay/balance_report.h"
 #include "app/autoplay/strategy.h"
+#include "support/run_program.h"
 #include "support/scratch.h"
 
 namespace {
@@ -153,6 +154,24 @@ TEST(AutoplayReport, OneLinePerRunAndAChartOfEveryLevelAndDifficulty) {
     EXPECT_NE(chart.str().find("2/2  +0.77"), std::string::npos) << "difficulty 1: both won, mean margin";
     EXPECT_NE(chart.str().find("0/1  -1.00"), std::string::npos) << "difficulty 3: lost";
     EXPECT_NE(app::balanceTable(runs, names).find("2/2 won, +0.77"), std::string::npos);
+}
+
+// A program without the automation's commands (and so without sun, spawn or the stand-in card)
+// plays a level exactly as the game does: the player touches no testing aid.
+TEST(AutoplayRun, PlaysTheSameInABuildWithoutTheTestingAids) {
+    testsupport::ScratchDir player;
+    testsupport::ScopedEnv env("ROOTSTOCK_DATA_DIR", player.path().c_str());
+    for (const char* level : {"1", "2"}) {
+        testsupport::ProgramRun withAids = testsupport::runRootstock(std::string("--autoplay ") + level + " --headless --difficulty 1", false);
+        FILE* p = popen((std::string(ROOTSTOCK_WITHOUT_AIDS_BINARY) + " " + level + " 1 1 2>/dev/null").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string withoutAids;
+        char buf[256];
+        while (fgets(buf, sizeof buf, p)) withoutAids += buf;
+        pclose(p);
+        EXPECT_NE(withAids.output.find("autoplay: level " + std::string(level) + " difficulty 1 seed 1: "), std::string::npos) << withAids.output;
+        EXPECT_EQ(withAids.output, withoutAids) << "level " << level;
+    }
 }
 
 // The short form of the balance: the first four adventure levels, won by a player's means alone.

@@ -1,4 +1,4 @@
-#include "app/autoplay/autoplay_command.h"
+#include "app/autoplay_command.h"
 
 #include <unistd.h>
 
