@@ -26,7 +26,7 @@ namespace app {
 
 namespace {
 
-constexpr double kWindowAfterEnd = 7;  // seconds the window stays on the ending (the win panel comes at 5)
+constexpr double kWindowAfterEnd = 10;  // seconds the window stays on the ending (the win panel comes at 5)
 
 // A data folder of the run's own, named in ROOTSTOCK_DATA_DIR while it lives; removed with it.
 class ScratchDataFolder {
