@@ -46,9 +46,18 @@ void SunManagement::update() {
 
 void SunManagement::createSun() {
     if (!seedBankUp()) return;  // a belt level hides the bank: no sky sun for the rest of the level
+    // Nothing falls while the cards are chosen, or waiting there would buy any defence: the next
+    // sun is planned again until the fight begins.
+    if (inCardPhase()) return invoke(createFunc, nextInterval());
     float x = engine().random().range(leftEdge, rightEdge);
     engine().instantiate(skysunPrefab.path, {x, posY, 0}, {}, &gameObject());
     invoke(createFunc, nextInterval());
+}
+
+bool SunManagement::inCardPhase() const {
+    engine::GameObject* o = gameObject().scene().find("Game Management");
+    auto* gm = o ? o->getComponent<GameManagement>() : nullptr;
+    return gm && !gm->fightBegun();
 }
 
 void SunManagement::ExSun() {

@@ -1,6 +1,6 @@
-// SunManagement, on "Sun Management": drops sky sun on day lawns at random intervals while a seed
-// bank is up, gives the high difficulties their bonus sun, and turns a tap on the lawn into picking
-// up one sun drop under the pointer.
+// SunManagement, on "Sun Management": drops sky sun on day lawns at random intervals, from the
+// fight's start and while a seed bank is up, gives the high difficulties their bonus sun, and turns
+// a tap on the lawn into picking up one sun drop under the pointer.
 #pragma once
 
 #include <string>
@@ -37,6 +37,7 @@ public:
 
 private:
     bool seedBankUp() const;
+    bool inCardPhase() const;
     float nextInterval();
 };
 

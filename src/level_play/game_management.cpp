@@ -108,7 +108,8 @@ void GameManagement::createPlantingLayout() {
 void GameManagement::update() {
     const engine::Input& in = engine().input();
     if (in.keyDown("Escape")) engine().loadScene("Menu");
-    else if (in.keyDown("Space") && !lost()) paused_ ? resume() : gamePause();
+    // Once the level has ended (lost, or won and showing its award) there is nothing to pause.
+    else if (in.keyDown("Space") && ending_ == Ending::None) paused_ ? resume() : gamePause();
 }
 
 void GameManagement::resume() {

@@ -183,7 +183,9 @@ TEST_P(FirstLevels, AreWonByTheAutomaticPlayer) {
     testsupport::ScopedEnv env("ROOTSTOCK_DATA_DIR", player.path().c_str());
     app::AutoplayRun r = app::autoplayHeadless(level, difficulty, seed);
     EXPECT_TRUE(r.score.won) << app::describeRun(r);
-    if (level == 0) EXPECT_EQ(r.score.mowersSpent, 0) << "the first level is won without a mower";
+    if (level == 0) {
+        EXPECT_EQ(r.score.mowersSpent, 0) << "the first level is won without a mower";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, FirstLevels,

@@ -110,6 +110,24 @@ TEST(SkySun, ComesOnlyWhileASeedBankIsUpAndStopsForGoodWithout) {
     EXPECT_EQ(dropsUnder(g), before + 1) << "and nothing reschedules it";
 }
 
+// The card phase is no sun farm: however long the cards are chosen, the sky stays empty.
+TEST(SkySun, FallsOnlyOnceTheFightHasBegun) {
+    testsupport::GameHarness g;
+    ASSERT_TRUE(g.startLevel(3));
+    auto skySuns = [&g] {
+        int n = 0;
+        for (game::SunBase* s : g.scene().find("Sun Management")->getComponentsInChildren<game::SunBase>())
+            n += dynamic_cast<game::SkySun*>(s) != nullptr;
+        return n;
+    };
+    g.seconds(40);
+    EXPECT_FALSE(g.gm().fightBegun());
+    EXPECT_EQ(skySuns(), 0);
+    g.gm().awakeAll();
+    g.seconds(12);  // the longest wait between two sky suns, and a little more
+    EXPECT_GE(skySuns(), 1);
+}
+
 TEST(SunTap, PicksOneOfTwoOverlappingDropsAndFliesItToTheCounter) {
     lawntest::LawnGame g;
     g.setSun(0);

@@ -151,17 +151,21 @@ TEST(GameManagement, SpaceTogglesThePauseAsTheContinueButtonResumesAndEscapeLeav
     game::GameSpeed::chosen = 1;
 }
 
-// The loss stops time for good: Space neither pauses over the loss panel nor lets time run again.
-TEST(GameManagement, SpaceDoesNothingOnceTheLevelIsLost) {
-    GameHarness g;
-    ASSERT_TRUE(g.startLevel(2));
-    g.gm().awakeAll();
-    g.seconds(1);
-    g.gm().gameOver();
-    for (int i = 0; i < 2; ++i) {
-        g.press("Space");
-        EXPECT_EQ(g.engine().time().timeScale(), 0);
-        EXPECT_FALSE(g.at("PanelCanvas/Pause Panel").activeSelf());
+// Once a level has ended, Space pauses nothing: the loss stops time for good and Space does not let
+// it run again; after a win time runs on behind the award, and no pause board opens over it.
+TEST(GameManagement, SpaceDoesNothingOnceTheLevelHasEnded) {
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        GameHarness g;
+        ASSERT_TRUE(g.startLevel(2));
+        g.gm().awakeAll();
+        g.seconds(1);
+        won ? g.gm().win() : g.gm().gameOver();
+        for (int i = 0; i < 2; ++i) {
+            g.press("Space");
+            EXPECT_EQ(g.engine().time().timeScale(), won ? 1 : 0);
+            EXPECT_FALSE(g.at("PanelCanvas/Pause Panel").activeSelf());
+        }
     }
 }
 
