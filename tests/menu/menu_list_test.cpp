@@ -95,11 +95,12 @@ TEST(MenuLevelList, AWinShowsPassedAndUnlocksTheNextLevelAtTheNextOpening) {
     m.pressLevel(0);
     ASSERT_EQ(m.g().engine().sceneName(), "GameScene");
     EXPECT_EQ(game::GameManagement::level, 0);
-    m.g().gm().win();
-    m.g().frames(1);
-    // Paused, then left by Escape: the menu comes up with time still stopped.
+    // Paused, won (the win is kept at once), then left by Escape: the menu comes up with time still
+    // stopped.
     m.g().press("Space");
     ASSERT_EQ(m.g().engine().time().timeScale(), 0.f);
+    m.g().gm().win();
+    m.g().frames(1);
     m.escapeToMenu();
     ASSERT_EQ(m.g().engine().sceneName(), "Menu");
     EXPECT_EQ(m.g().engine().time().timeScale(), 0.f);
