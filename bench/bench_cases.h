@@ -44,6 +44,7 @@ void runLawnBench(const BenchOptions& options);
 
 // bench/siege_bench.cpp: the full lawn under 150 zombies, the mean frame of the full fight.
 void runSiegeBench(const BenchOptions& options);
+void runGrowthBench(const BenchOptions& options);
 
 // bench/level_bench.cpp: a whole defended level 2, from its start to its win, against the wall clock.
 void runLevelBench(const BenchOptions& options);

@@ -15,6 +15,7 @@ const bench::BenchCase kCases[] = {
     {"render", bench::runRenderBench},
     {"lawn", bench::runLawnBench},
     {"siege", bench::runSiegeBench},
+    {"growth", bench::runGrowthBench},
     {"level2", bench::runLevelBench},
 };
 

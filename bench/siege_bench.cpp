@@ -27,9 +27,9 @@ constexpr double kTimedSeconds = 20;
 constexpr const char* kKinds[] = {"NormZombie", "ConeZombie", "BucketZombie", "PaperZombie", "DoorZombie",
                                   "PoleZombie", "WornConeZombie", "IceBlockZombie", "Imp", "FlagZombie"};
 
-std::string spawnScript() {
+std::string spawnScript(int zombies = kZombies) {
     std::string s;
-    for (int i = 0; i < kZombies; ++i) {
+    for (int i = 0; i < zombies; ++i) {
         s += std::string("spawn ") + kKinds[i % std::size(kKinds)] + " " + std::to_string(i % kRows) + "\n";
         if (i % kRows == kRows - 1) s += "wait 0.1\n";  // a round of five, then the next a little later
     }
@@ -88,6 +88,29 @@ void runSiegeBench(const BenchOptions& /*options*/) {
                 changedSum / n, pairsSum / n, beginsSum / n);
     phases.print("siege: phases, mean ms", wallMs, frames);
     std::printf("siege: frame %.3f ms\n", wallMs / n);
+}
+
+// Growth: the same defended lawn with 0, 150 and 600 zombies sent in as the siege sends them, then
+// the mean frame of the next 2 s, while nearly all of them still walk: how the frame grows with the
+// crowd ("growth: N zombies X ms"; goal: 600 under 1 ms).
+void runGrowthBench(const BenchOptions& /*options*/) {
+    constexpr double kGrowthSeconds = 2;
+    for (int zombies : {0, 150, 600}) {
+        BenchGame game;
+        std::string error;
+        if (!game.ready() || !game.run("level 2\nuntil fight\n" + fullLawnScript() + spawnScript(zombies), error)) {
+            std::printf("growth: %d zombies: setting up failed: %s; not measured\n", zombies, error.c_str());
+            continue;
+        }
+        engine::Engine& e = game.engine();
+        const long frames = app::framesIn(kGrowthSeconds);
+        auto t0 = Clock::now();
+        for (long i = 0; i < frames; ++i) e.step();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / static_cast<double>(frames);
+        const int present = zombiesPresent(e);
+        game.close();
+        std::printf("growth: %d zombies %.3f ms (%d still there at the end)\n", zombies, ms, present);
+    }
 }
 
 }  // namespace bench

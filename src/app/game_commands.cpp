@@ -126,6 +126,8 @@ bool spawnCommand(ScriptRunner& r, const Args& a, std::string& err) {
         return err = "spawn: row " + a[1] + " is not on this lawn (" + std::to_string(heights.size()) + " rows)", false;
     engine::GameObject* parent = r.engine().scene().find("Zombie Management");
     if (!parent) return err = "spawn: no \"Zombie Management\" in this scene", false;
+    if (auto* waves = parent->getComponent<game::ZombieManagement>(); waves && !waves->roomForZombie())
+        return true;  // the lawn is full: nothing comes, as for the wave controller (logged once)
     const std::string path = "Prefabs/Zombies/" + a[0];
     engine::GameObject* o = r.engine().instantiate(path, {kSpawnX, heights[static_cast<size_t>(row)], 0}, {}, parent);
     if (!o) return err = "spawn: there is no zombie template " + printable(path), false;

@@ -160,6 +160,7 @@ void ZombieManagement::spawn(const std::string& name, int row, float x) {
         engine::log::error("waves: no row {} for \"{}\"", row, name);
         return;
     }
+    if (!roomForZombie()) return;
     engine::GameObject* o = engine().instantiate(zombies[static_cast<size_t>(it->second)].path,
                                                  {x, rows[static_cast<size_t>(row)], 0}, {}, &gameObject());
     if (!o) return;
@@ -171,6 +172,15 @@ std::shared_ptr<const engine::Template> ZombieManagement::templateFor(const std:
     for (const engine::TemplatePath& p : zombies)
         if (auto t = engine().resources().loadTemplate(p.path); t && t->name == name) return t;
     return nullptr;
+}
+
+bool ZombieManagement::roomForZombie() {
+    if (zombieNum_now < mostZombies) return true;
+    if (!toldFull_) {
+        toldFull_ = true;
+        engine::log::warn("waves: {} zombies alive, the most a lawn holds; no more come until some fall", zombieNum_now);
+    }
+    return false;
 }
 
 void ZombieManagement::addZombieNumAll() { ++zombieNum_now; }

@@ -37,6 +37,10 @@ public:
     std::vector<engine::TemplatePath> zombies;  // the level's zombie templates; object names are spawn names
     std::map<std::string, int> zombiesName;     // spawn name -> index into zombies
     int zombieNum_now = 0;
+    // No schedule, summons or script may fill the lawn past this: beyond it a frame would crawl.
+    static constexpr int kMostZombies = 2000;
+    int mostZombies = kMostZombies;  // the cap; a test may lower it
+
     std::vector<int> rowList;                   // rows not yet drawn in this cycle
     static int levelVolume;                     // difficulty 1..5
     float initPos_x = 6;
@@ -71,7 +75,11 @@ public:
     // The template the controller spawns `name` from (the first of that name in `zombies`), or null.
     std::shared_ptr<const engine::Template> templateFor(const std::string& name) const;
 
+    // There is room for one zombie more under the cap; the first refusal of a level is logged.
+    bool roomForZombie();
+
 private:
+    bool toldFull_ = false;
     int drawRow();
     void spawn(const std::string& name, int row, float x);
     void declareWinIfCleared();

@@ -128,4 +128,24 @@ TEST(Waves, AnUnknownKindIsALogLineAndNothingIsSpawnedOrCounted) {
     EXPECT_EQ(w.alive().size(), 5u) << "the level keeps running";
 }
 
+// Summons and schedules stop at the cap on living zombies, with one log line, and the level goes on.
+TEST(Waves, NoMoreZombiesComeThanTheLawnHolds) {
+    WaveGame w(3);
+    while (w.zm().zombieNum_now == 0) w.g.frames(1);
+    w.zm().mostZombies = 7;
+    engine::log::Capture logs;
+    w.zm().BossGenerateZombies(4, "NormZombie");
+    w.zm().BossGenerateZombies(3, "NormZombie");
+    w.g.frames(1);
+    EXPECT_EQ(w.alive().size(), 7u);
+    EXPECT_EQ(w.zm().zombieNum_now, 7);
+    int told = 0;
+    for (const std::string& line : logs.lines()) told += line.find("the most a lawn holds") != std::string::npos;
+    EXPECT_EQ(told, 1) << "told once";
+    w.killAll();
+    w.zm().BossGenerateZombies(1, "NormZombie");
+    w.g.frames(1);
+    EXPECT_EQ(w.alive().size(), 1u) << "room again once they fall";
+}
+
 }  // namespace

@@ -325,6 +325,9 @@ TEST(ZombieDrawOrder, EachZombieDrawsInItsRowAboveTheOnesBefore) {
 
 TEST(ZombieDrawOrder, OrdersStayInRangeAfterManyZombiesAndTheLivingKeepTheirOrder) {
     ZombieGame g;
+    // The zombies here are destroyed without dying, so the wave controller never counts them down:
+    // the cap on living zombies is lifted for the run.
+    g.waves().mostZombies = 3000;
     std::vector<engine::Ref<game::Zombie>> kept;
     for (int i = 0; i < 2500; ++i) {
         game::Zombie& z = g.spawn(i % 5);

@@ -120,6 +120,8 @@ TEST_F(StillColliders, EnablingDisablingAndLayersStillWorkOnStillColliders) {
     const auto& project = e.resources().project();
     int ui = project.layerIndex("UI");
     int zombie = project.layerIndex("Zombie");
+    int plant = project.layerIndex("Plant");  // zombies meet plants (not one another)
+    ASSERT_TRUE(project.layersMeet(plant, zombie));
     ASSERT_FALSE(project.layersMeet(ui, zombie));
 
     GameObject& a = box("A", {0, 0});
@@ -144,7 +146,7 @@ TEST_F(StillColliders, EnablingDisablingAndLayersStillWorkOnStillColliders) {
     b.setLayer(zombie);
     EXPECT_EQ(stepAndTake(), (Journal{"A-B", "B-A"}));
     EXPECT_EQ(stepAndTake(10), Journal{});
-    a.setLayer(zombie);
+    a.setLayer(plant);
     EXPECT_EQ(stepAndTake(), (Journal{"A+B", "B+A"}));
 }
 

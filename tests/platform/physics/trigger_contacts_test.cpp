@@ -121,6 +121,8 @@ TEST_F(TriggerContacts, LayersThatDoNotMeetNeverTouch) {
     const auto& project = e.resources().project();
     int ui = project.layerIndex("UI");
     int zombie = project.layerIndex("Zombie");
+    int plant = project.layerIndex("Plant");  // zombies meet plants (not one another)
+    ASSERT_TRUE(project.layersMeet(plant, zombie));
     ASSERT_GE(ui, 0);
     ASSERT_GE(zombie, 0);
     ASSERT_FALSE(project.layersMeet(ui, zombie));
@@ -134,7 +136,7 @@ TEST_F(TriggerContacts, LayersThatDoNotMeetNeverTouch) {
     EXPECT_EQ(stepAndTake(3), Journal{});
 
     // A layer changed at run time takes effect: the pair meets, then parts when it stops meeting.
-    a.setLayer(zombie);
+    a.setLayer(plant);
     Journal met = stepAndTake(2);
     EXPECT_EQ(met, (Journal{"A+B", "B+A"}));
     b.setLayer(ui);
