@@ -27,6 +27,12 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessage) {
         {"--screenshot /tmp/never-written.png --at 1e300", "--at: not a number of seconds: 1e300"},
         {"--at 2", "--at requires --screenshot"},
         {"--seconds 1 --script /dev/null", "excludes"},
+        {"--autoplay 999", "--autoplay takes a level number of the level lists or \"all\", not \"999\""},
+        {"--autoplay 1e2", "--autoplay takes a level number"},
+        {"--autoplay 0 --difficulty 7", "--difficulty takes 1 to 5 or \"all\", not \"7\""},
+        {"--autoplay 0 --seeds 0", "--seeds takes 1 to 1000 seeds"},
+        {"--difficulty 2", "--difficulty requires --autoplay"},
+        {"--autoplay 0 --script /dev/null", "excludes"},
     };
     for (const Case& c : cases) {
         auto run = testsupport::runRootstock(std::string("--headless --scene Smoke ") + c.arguments, true);
