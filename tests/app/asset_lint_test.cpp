@@ -15,6 +15,7 @@
 #include "io/files.h"
 #include "support/run_program.h"
 #include "support/scratch.h"
+#include "support/test_paths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "app/autoplay/strategy.h"
 #include "support/run_program.h"
 #include "support/scratch.h"
+#include "support/test_paths.h"
 
 namespace {
 

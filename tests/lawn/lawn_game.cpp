@@ -17,6 +17,7 @@
 #include "resources/resources.h"
 #include "support/overlaid_assets.h"
 #include "ui/text.h"
+#include "support/test_paths.h"
 
 namespace lawntest {
 

@@ -18,6 +18,7 @@
 #include "support/overlaid_assets.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
+#include "support/test_paths.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "support/scripted_game.h"
 #include "waves/time_node.h"
 #include "waves/zombie_management.h"
+#include "support/test_paths.h"
 
 namespace {
 

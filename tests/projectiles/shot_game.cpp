@@ -9,6 +9,7 @@
 #include "level_play/game_management.h"
 #include "resources/resources.h"
 #include "waves/zombie_management.h"
+#include "support/test_paths.h"
 
 namespace shottest {
 

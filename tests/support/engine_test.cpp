@@ -1,4 +1,5 @@
 #include "support/engine_test.h"
+#include "support/test_paths.h"
 
 namespace testsupport {
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include "support/test_paths.h"
 
 namespace testsupport {
 

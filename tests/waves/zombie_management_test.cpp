@@ -14,6 +14,7 @@
 #include "support/game_harness.h"
 #include "support/overlaid_assets.h"
 #include "zombies/zombie.h"
+#include "support/test_paths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
+#include "support/test_paths.h"
 
 namespace anim_test {
 

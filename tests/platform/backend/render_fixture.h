@@ -14,6 +14,7 @@
 
 #include "core/math.h"
 #include "engine.h"
+#include "support/test_paths.h"
 
 namespace rendertest {
 

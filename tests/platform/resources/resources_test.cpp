@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "io/log.h"
+#include "support/test_paths.h"
 
 namespace {
 
