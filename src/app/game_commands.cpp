@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/automation.h"
+#include "app/autoplay/lawn_view.h"
 #include "app/testing_aids.h"
 #include "cards_sun/sun_number.h"
 #include "core/registry.h"
@@ -16,7 +17,6 @@
 #include "level_play/difficulty.h"
 #include "waves/zombie_management.h"
 #include "level_play/game_management.h"
-#include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "zombies/zombie.h"
 
@@ -70,12 +70,6 @@ double timeoutOf(const Args& a, double fallback) {
     double out = fallback;
     if (a.size() > 1) parseNumber(a[1], out);
     return out;
-}
-
-// The camera is still panning between the card phase and the lawn.
-bool cameraPanning(engine::Engine& e) {
-    auto* pan = componentOn<game::moveCamera>(e, "Main Camera");
-    return pan && pan->enabled() && (pan->moveleft || pan->moveright);
 }
 
 bool checkLevel(const Args& a, std::string& err) {
@@ -205,7 +199,7 @@ bool untilFight(ScriptRunner& r, const Args& a, std::string& err) {
             auto* ui = componentOn<game::UIManagement>(r.engine(), "UI Management");
             if (ui && ui->cardPhaseOpen()) ui->startFight();
         }
-        if (gm->fightBegun() && !cameraPanning(r.engine())) return true;
+        if (gm->fightBegun() && cameraAtRest(r.engine())) return true;
         if (i >= frames) {
             if (gm->fightBegun()) return err = "until fight: the camera was still panning after " + secondsText(timeout) + " s", false;
             return err = "until fight: the fight did not begin within " + secondsText(timeout) + " s", false;

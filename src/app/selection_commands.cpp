@@ -1,37 +1,21 @@
 #include "app/selection_commands.h"
 #include "app/widget_press.h"
+#include "app/autoplay/lawn_view.h"
 
 #include <string>
 
 #include "cards_sun/card_choose.h"
-#include "cards_sun/cards_list.h"
 #include "cards_sun/select_card.h"
 #include "core/game_object.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "level_play/game_management.h"
-#include "level_play/motion_select_card.h"
 
 namespace app {
 
 namespace {
 
 using Args = std::vector<std::string>;
-
-// The confirm button of the panel that is up and at rest, or null.
-game::SelectedCardButton* restingPanel(engine::Engine& e) {
-    engine::GameObject* list = e.scene().find("Cards");
-    auto* cards = list ? list->getComponent<game::CardsList>() : nullptr;
-    if (!cards || !cards->started()) return nullptr;
-    for (engine::GameObject* p = list->parent(); p; p = p->parent()) {
-        auto* slide = p->getComponent<game::MotionSelectCard>();
-        if (!slide) continue;
-        if (slide->moving || slide->direction != game::Direction1::Up) return nullptr;
-        for (auto* button : p->getComponentsInChildren<game::SelectedCardButton>()) return button;
-        return nullptr;
-    }
-    return nullptr;
-}
 
 // Runs frames until the panel is up; false with `err` set when the fight has begun or it does not come.
 game::SelectedCardButton* waitForPanel(ScriptRunner& r, const std::string& command, std::string& err) {
@@ -41,7 +25,7 @@ game::SelectedCardButton* waitForPanel(ScriptRunner& r, const std::string& comma
         auto* gm = o ? o->getComponent<game::GameManagement>() : nullptr;
         if (!gm) return err = command + ": no level is running", nullptr;
         if (gm->fightBegun()) return err = command + ": the fight has begun; cards are picked in the card phase", nullptr;
-        if (auto* button = restingPanel(r.engine())) return button;
+        if (auto* button = restingSelectionPanel(r.engine())) return button;
         if (i >= frames) return err = command + ": the card selection panel did not come up within " + std::to_string(static_cast<int>(kPanelWait)) + " s", nullptr;
         r.runFrames(1);
     }

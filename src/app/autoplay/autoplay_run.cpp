@@ -212,11 +212,4 @@ std::vector<AutoplayRun> autoplayMatrix(const std::vector<int>& levels, const st
     return runs;
 }
 
-std::vector<int> everyLevel() {
-    engine::Engine e;
-    std::vector<int> levels;
-    for (const game::LevelInfo& l : game::LevelManager::GetDefaultLevelInfos(e.resources()).info) levels.push_back(l.Level);
-    return levels;
-}
-
 }  // namespace app

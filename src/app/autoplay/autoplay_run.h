@@ -40,7 +40,4 @@ std::string describeRun(const AutoplayRun& r);
 std::vector<AutoplayRun> autoplayMatrix(const std::vector<int>& levels, const std::vector<int>& difficulties,
                                         const std::vector<uint64_t>& seeds, int workers);
 
-// Every level the default save file lists, in menu order.
-std::vector<int> everyLevel();
-
 }  // namespace app

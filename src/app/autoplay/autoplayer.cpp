@@ -16,9 +16,9 @@ constexpr int kAfterNothing = 12;    // frames to wait when there is nothing wor
 constexpr int kMenuPause = 20;       // frames between the menu's presses, as a hand moves
 constexpr int kCardSlots = 12;
 constexpr double kShovelBlame = 2;   // seconds within which a root gone from a shovelled cell was the shovel's
-constexpr int kMenuTries = 30;
+constexpr int kMenuTries = 30;       // looks at the menu before giving up on a button that never shows
 constexpr int kRefusedRepeats = 2;   // the same move, nothing changed, this many times: it was refused
-constexpr int kAfterRefusal = 120;   // frames to wait then: two seconds       // looks at the menu before giving up on a button that never shows
+constexpr int kAfterRefusal = 120;   // frames to wait then: two seconds
 
 engine::Button* shownButton(engine::GameObject* o) {
     auto* b = o ? o->getComponent<engine::Button>() : nullptr;

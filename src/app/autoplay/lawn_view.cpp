@@ -79,10 +79,7 @@ void lookAtCards(engine::Engine& e, LawnView& v) {
 void lookAtSun(engine::Engine& e, LawnView& v) {
     const int sunLayer = e.resources().project().layerIndex("Sun");
     e.scene().forEachObject([&](engine::GameObject& o) {
-        auto* sun = o.getComponent<game::SunBase>();
-        if (!sun || !sun->started() || sun->pickState || !shown(o) || o.layer() != sunLayer) return;
-        const auto* c = o.getComponent<engine::Collider>();
-        if (c && c->enabled()) v.suns.push_back(screenOf(e, o.position()));
+        if (auto* sun = o.getComponent<game::SunBase>(); sun && tappableSun(*sun, sunLayer)) v.suns.push_back(screenOf(e, o.position()));
     });
 }
 
@@ -150,30 +147,37 @@ void lookAtZombies(engine::Engine& e, LawnView& v) {
 
 // The card selection, while its panel is up and at rest.
 std::optional<SeenSelection> lookAtSelection(engine::Engine& e) {
+    game::SelectedCardButton* confirm = restingSelectionPanel(e);
     engine::GameObject* list = e.scene().find("Cards");
-    auto* cards = list ? list->getComponent<game::CardsList>() : nullptr;
-    if (!cards || !cards->started() || !shown(*list)) return std::nullopt;
-    for (engine::GameObject* p = list->parent(); p; p = p->parent()) {
-        auto* slide = p->getComponent<game::MotionSelectCard>();
-        if (!slide) continue;
-        if (slide->moving || slide->direction != game::Direction1::Up) return std::nullopt;
-        std::vector<game::SelectedCardButton*> buttons = p->getComponentsInChildren<game::SelectedCardButton>();
-        if (buttons.empty()) return std::nullopt;
-        SeenSelection s;
-        s.confirm = screenPointOf(e, buttons.front()->gameObject());
-        for (engine::GameObject* c : list->children()) {
-            auto* card = c->getComponent<game::CardChoose>();
-            if (!card || !shown(*c)) continue;
-            const engine::GameObject* cover = card->upperImageObj.get();
-            if (cover && cover->activeSelf()) continue;  // picked already
-            s.offered.push_back({card->cardInfo.name, card->cardInfo.needSun, card->cardInfo.root, true, false, screenPointOf(e, *c)});
-        }
-        if (engine::GameObject* group = e.scene().find("Card Group"))
-            for (engine::GameObject* c : group->children())
-                if (c->getComponent<game::CardChoose>() && !c->destroyRequested()) ++s.picked;
-        return s;
+    if (!confirm || !list || !shown(*list)) return std::nullopt;
+    SeenSelection s;
+    s.confirm = screenPointOf(e, confirm->gameObject());
+    for (engine::GameObject* c : list->children()) {
+        auto* card = c->getComponent<game::CardChoose>();
+        if (!card || !shown(*c)) continue;
+        const engine::GameObject* cover = card->upperImageObj.get();
+        if (cover && cover->activeSelf()) continue;  // picked already
+        s.offered.push_back({card->cardInfo.name, card->cardInfo.needSun, card->cardInfo.root, true, false, screenPointOf(e, *c)});
     }
-    return std::nullopt;
+    if (engine::GameObject* group = e.scene().find("Card Group"))
+        for (engine::GameObject* c : group->children())
+            if (c->getComponent<game::CardChoose>() && !c->destroyRequested()) ++s.picked;
+    return s;
+}
+
+// The start captions are not playing: none shows, or the last has brought the interface.
+bool captionsDone(engine::Engine& e) {
+    auto* caption = componentOn<game::Caption>(e, "Caption");
+    return !caption || caption->uiAwakened() > 0;
+}
+
+}  // namespace
+
+bool tappableSun(const game::SunBase& sun, int sunLayer) {
+    const engine::GameObject& o = sun.gameObject();
+    if (!sun.started() || sun.pickState || !shown(o) || o.layer() != sunLayer) return false;
+    const auto* c = o.getComponent<engine::Collider>();
+    return c && c->enabled();
 }
 
 bool cameraAtRest(engine::Engine& e) {
@@ -181,12 +185,19 @@ bool cameraAtRest(engine::Engine& e) {
     return !pan || !pan->enabled() || (!pan->moveleft && !pan->moveright);
 }
 
-bool interfaceAwake(engine::Engine& e) {
-    auto* caption = componentOn<game::Caption>(e, "Caption");
-    return !caption || caption->uiAwakened() > 0;
+game::SelectedCardButton* restingSelectionPanel(engine::Engine& e) {
+    engine::GameObject* list = e.scene().find("Cards");
+    auto* cards = list ? list->getComponent<game::CardsList>() : nullptr;
+    if (!cards || !cards->started()) return nullptr;
+    for (engine::GameObject* p = list->parent(); p; p = p->parent()) {
+        auto* slide = p->getComponent<game::MotionSelectCard>();
+        if (!slide) continue;
+        if (slide->moving || slide->direction != game::Direction1::Up) return nullptr;
+        for (auto* button : p->getComponentsInChildren<game::SelectedCardButton>()) return button;
+        return nullptr;
+    }
+    return nullptr;
 }
-
-}  // namespace
 
 engine::Vec3 cellPressPoint(const engine::GameObject& cell, int quarter) {
     engine::Vec2 local = quarter < 0 || quarter > 3 ? kCentrePoint : kQuarterPoints[quarter];
@@ -231,7 +242,7 @@ LawnView look(engine::Engine& e) {
     else if (!gm->fightBegun()) {
         v.selection = lookAtSelection(e);
         if (v.selection) v.phase = SeenPhase::CardSelection;
-    } else if (cameraAtRest(e) && interfaceAwake(e)) {
+    } else if (cameraAtRest(e) && captionsDone(e)) {
         v.phase = SeenPhase::Fight;
     }
     lookAtCards(e, v);

@@ -17,6 +17,11 @@ class Engine;
 class GameObject;
 }
 
+namespace game {
+class SelectedCardButton;
+class SunBase;
+}
+
 namespace app {
 
 struct SeenCard {
@@ -93,5 +98,14 @@ LawnView look(engine::Engine& e);
 engine::Vec3 cellPressPoint(const engine::GameObject& cell, int quarter);
 // Where a widget (or, without a rectangle, an object) shows in the view's pixels.
 engine::Vec2 screenPointOf(engine::Engine& e, const engine::GameObject& o);
+
+// Readings of the screen the automation scripts share with the automatic player.
+// A drop a tap can collect: past its first frame (taps are read after the first-frame hooks), not
+// picked yet, shown, with its collider on the "Sun" layer.
+bool tappableSun(const game::SunBase& sun, int sunLayer);
+// The camera is not panning between the card phase and the lawn.
+bool cameraAtRest(engine::Engine& e);
+// The confirm button of the card selection panel while the panel is up and at rest, else null.
+game::SelectedCardButton* restingSelectionPanel(engine::Engine& e);
 
 }  // namespace app

@@ -43,17 +43,17 @@ constexpr int kPlainZombie = 270;        // hit points of the zombie everything 
 constexpr float kZombiesPerPower = 1.0f;  // plain zombies one power unit holds off on a row
 constexpr float kLawnFront = 4.4f;       // world x where the lawn ends and the street begins
 constexpr float kArmingWalk = 3.6f;      // how far a zombie walks while a new potato arms
-constexpr float kPotatoRootSlack = 1.0f;
-constexpr int kPotatoWorthy = 1000;       // hit points (with armour) that always deserve a potato  // how far ahead of that a root already standing may be
+constexpr float kPotatoRootSlack = 1.0f;  // how far ahead of that a root already standing may be
+constexpr int kPotatoWorthy = 1000;       // hit points (with armour) that always deserve a potato
 constexpr int kSunHeadsPerRow = 2;
 constexpr int kUpgradeSurcharge = 25;     // what a root's upgrade costs beyond its card
-constexpr int kReserve = 50;
+constexpr int kReserve = 50;              // sun kept back for emergencies while building up
 constexpr float kNoMowerWeight = 1.5f;    // how much more a zombie weighs in a row without its mower
 constexpr float kDecoyFrom = 2.0f;        // world x a vaulter must still be beyond to be given a decoy
 constexpr int kDecoyColumn = 5;           // where the decoy goes
 constexpr int kSunBeforeEveryRow = 3;     // sun heads standing before every row wants a shooter
-constexpr float kLastingBonus = 0.5f;  // what a shooter that never withers is worth beyond its power
-constexpr float kSunWhileFarOff = 2.5f;  // world x beyond which a zombie leaves time to make sun             // sun kept back for emergencies while building up
+constexpr float kLastingBonus = 0.5f;     // what a shooter that never withers is worth beyond its power
+constexpr float kSunWhileFarOff = 2.5f;   // world x beyond which a zombie leaves time to make sun
 
 const Knowledge* known(const std::string& name) {
     for (const Knowledge& k : kCards)
@@ -98,8 +98,6 @@ const SeenCard* usableCard(const LawnView& v, const std::string& name, int budge
     const SeenCard* c = v.card(name);
     return c && c->usable && c->cost <= budget ? c : nullptr;
 }
-
-const SeenCard* offered(const LawnView& v, const std::string& name) { return v.card(name); }
 
 int sunHeads(const LawnView& v) {
     int n = 0;
@@ -273,7 +271,7 @@ std::optional<Move> potatoInRow(const LawnView& v, int row, int budget) {
     if (!potato) return std::nullopt;
     const float zx = nearestZombieX(v, row);
     const float at = std::min(zx, kLawnFront) - kArmingWalk;
-    const SeenCard* mine = offered(v, "Mine");
+    const SeenCard* mine = v.card("Mine");
     const SeenCell* best = nullptr;
     const SeenCell* bare = nullptr;  // the frontmost free cell in reach
     int bestQuarter = 1;
@@ -340,8 +338,9 @@ std::optional<Move> nutInRow(const LawnView& v, int row, int budget) {
     int frontShooter = -1;
     for (const SeenCell& c : v.cells) {
         if (c.row != row || c.empty()) continue;
-        if (const Knowledge* k = known(kindOf(c.root)); k && k->role == Role::Nut && c.col > frontShooter) return std::nullopt;
-        bool shoots = known(kindOf(c.root)) && known(kindOf(c.root))->role == Role::Shooter;
+        const Knowledge* k = known(kindOf(c.root));
+        if (k && k->role == Role::Nut && c.col > frontShooter) return std::nullopt;
+        bool shoots = k && k->role == Role::Shooter;
         for (const SeenSocket& s : c.sockets) shoots = shoots || (s.head && headPower(s.head->name) > 0);
         if (shoots) frontShooter = std::max(frontShooter, c.col);
     }
@@ -433,11 +432,12 @@ std::optional<Move> Strategy::next(const LawnView& v) {
         float power, threat, nearest;
     };
     std::vector<Need> needs;
+    const int sunMakers = sunHeads(v);
     for (int r = 0; r < rows; ++r) {
         float threat = rowThreat(v, r), power = rowPower(v, r);
         if (threat > 0 && power * kZombiesPerPower < threat) needs.push_back({r, power, threat, nearestZombieX(v, r)});
         // Once the sun has begun, an empty row is a need too: the next zombie there will find nothing.
-        else if (threat == 0 && power == 0 && sunHeads(v) >= std::min(rows, kSunBeforeEveryRow))
+        else if (threat == 0 && power == 0 && sunMakers >= std::min(rows, kSunBeforeEveryRow))
             needs.push_back({r, power, threat, std::numeric_limits<float>::max()});
     }
     std::stable_sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) {
@@ -469,7 +469,7 @@ std::optional<Move> Strategy::next(const LawnView& v) {
     // the sun goes on building up the lawn.
     if (saving) {
         const int wanted = needs.front().nearest > kSunWhileFarOff ? kSunHeadsPerRow * rows : 2;
-        if (sunHeads(v) < wanted)
+        if (sunMakers < wanted)
             if (auto m = makeSun(v, v.sun)) return m;
         return std::nullopt;
     }
@@ -480,7 +480,7 @@ std::optional<Move> Strategy::next(const LawnView& v) {
 
     // Sun first, one sun head a row; then a shooter in every row, since a row with nothing in it is
     // lost to the first imp or vaulter; then more sun; then the weakest row, again and again.
-    if (sunHeads(v) < rows)
+    if (sunMakers < rows)
         if (auto m = makeSun(v, v.sun)) return m;
     std::vector<int> order;
     for (int r = 0; r < rows; ++r) order.push_back(r);
@@ -488,7 +488,7 @@ std::optional<Move> Strategy::next(const LawnView& v) {
     for (int r : order)
         if (rowPower(v, r) < 1)
             if (auto m = defendRow(v, r, v.sun - kReserve, false, false)) return m;
-    if (sunHeads(v) < kSunHeadsPerRow * rows)
+    if (sunMakers < kSunHeadsPerRow * rows)
         if (auto m = makeSun(v, v.sun)) return m;
     for (int r : order)
         if (auto m = defendRow(v, r, v.sun - kReserve, false, false)) return m;
