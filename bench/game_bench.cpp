@@ -19,7 +19,7 @@ BenchGame::BenchGame() {
     eo.seed = 1;
     eo.backend = std::move(backend);
     engine_ = std::make_unique<engine::Engine>(std::move(eo));
-    game::registerGame(engine_->registry());
+    game::registerGame(*engine_);
     ready_ = engine_->loadSceneNow("Menu");
     runner_ = std::make_unique<app::ScriptRunner>(*engine_, *headless_);
     app::addGameCommands(*runner_);

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/automation.h"
 #include "app/autoplay/autoplay_run.h"
 #include "app/autoplay/balance_report.h"
-#include "app/automation.h"
 #include "engine.h"
-#include "level_play/difficulty.h"
 #include "menu/level_manager.h"
+#include "session/difficulty.h"
 
 namespace app {
 

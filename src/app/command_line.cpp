@@ -9,18 +9,18 @@
 #include <memory>
 
 #include "app/asset_lint.h"
-#include "app/autoplay_command.h"
 #include "app/automation.h"
+#include "app/autoplay_command.h"
 #include "app/game_commands.h"
+#include "app/game_registration.h"
 #include "app/lawn_commands.h"
 #include "app/menu_commands.h"
 #include "app/selection_commands.h"
-#include "app/sun_commands.h"
-#include "app/game_registration.h"
 #include "app/smoke_scene.h"
+#include "app/sun_commands.h"
 #include "app/window_loop.h"
-#include "backend/sdl/sdl_backend.h"
 #include "backend/headless/headless_backend.h"
+#include "backend/sdl/sdl_backend.h"
 #include "engine.h"
 #include "io/files.h"
 #include "io/log.h"
@@ -77,9 +77,9 @@ const char* firstScene(engine::Engine& e) {
     return e.resources().exists(engine::AssetKind::Scene, "Scenes/Menu") ? "Menu" : "Smoke";
 }
 
-void registerAll(engine::Registry& r) {
-    registerSmoke(r);
-    game::registerGame(r);
+void registerAll(engine::Engine& e) {
+    registerSmoke(e.registry());
+    game::registerGame(e);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ int run(const Options& o) {
     spdlog::set_default_logger(std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
     if (o.lint) {
         engine::Engine e;
-        registerAll(e.registry());
+        registerAll(e);
         std::vector<std::string> problems = lintAssets(e);
         for (auto& p : problems) std::printf("%s\n", p.c_str());
         std::printf("%zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");
@@ -141,7 +141,7 @@ int run(const Options& o) {
     eo.seed = o.seed;
     eo.backend = std::move(backend);
     engine::Engine e(std::move(eo));
-    registerAll(e.registry());
+    registerAll(e);
 
     std::string scene = o.scene.empty() ? firstScene(e) : o.scene;
     if (!e.loadSceneNow(scene)) {

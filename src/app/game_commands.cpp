@@ -14,10 +14,11 @@
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
-#include "level_play/difficulty.h"
-#include "waves/zombie_management.h"
 #include "level_play/game_management.h"
 #include "level_play/ui_management.h"
+#include "session/difficulty.h"
+#include "session/game_session.h"
+#include "waves/zombie_management.h"
 #include "zombies/zombie.h"
 
 namespace app {
@@ -115,7 +116,7 @@ bool spawnCommand(ScriptRunner& r, const Args& a, std::string& err) {
     int row = 0;
     parseInt(a[1], row);
     if (!gameManager(r.engine())) return err = "spawn: no level is running", false;
-    const std::vector<float>& heights = GameManagement::levelData.zombieInitPosY;
+    const std::vector<float>& heights = game::gameSession(r.engine()).levelData.zombieInitPosY;
     if (row >= static_cast<int>(heights.size()))
         return err = "spawn: row " + a[1] + " is not on this lawn (" + std::to_string(heights.size()) + " rows)", false;
     engine::GameObject* parent = r.engine().scene().find("Zombie Management");
@@ -161,7 +162,7 @@ bool levelCommand(ScriptRunner& r, ResultReport& report, const Args& a, std::str
     engine::Registry& reg = r.engine().registry();
     const engine::TypeInfo* script = reg.find(game::LevelController::scriptName(n));
     if (!script || !script->isA(reg.find("LevelController"))) return err = "level: there is no level " + a[0], false;
-    GameManagement::level = n;
+    game::gameSession(r.engine()).level = n;
     r.engine().time().setTimeScale(1);
     r.engine().loadScene("GameScene");
     report.saw(Outcome::Running);
@@ -171,10 +172,9 @@ bool levelCommand(ScriptRunner& r, ResultReport& report, const Args& a, std::str
     return true;
 }
 
-void difficultyCommand(const Args& a) {
-    int d = game::ZombieManagement::levelVolume;
+void difficultyCommand(ScriptRunner& r, const Args& a) {
+    int& d = game::gameSession(r.engine()).difficulty;
     parseInt(a[0], d);
-    game::ZombieManagement::levelVolume = d;
 }
 
 bool sunCommand(ScriptRunner& r, const Args& a, std::string& err) {
@@ -183,7 +183,7 @@ bool sunCommand(ScriptRunner& r, const Args& a, std::string& err) {
     parseInt(a[0], n);
     auto* counter = componentOn<game::SunNumber>(r.engine(), "Sun Text");
     if (!counter) return err = "sun: no sun counter (\"Sun Text\") in this scene", false;
-    counter->addSun(n - game::SunNumber::nowSun);
+    counter->addSun(n - game::gameSession(r.engine()).nowSun);
     return true;
 }
 
@@ -249,8 +249,8 @@ void addGameCommands(ScriptRunner& runner) {
     auto report = std::make_shared<ResultReport>(runner.engine());
     runner.addCommands(gameCommandSyntax(), {
         {"level", [report](ScriptRunner& r, const Args& a, std::string& err) { return levelCommand(r, *report, a, err); }},
-        {"difficulty", [](ScriptRunner&, const Args& a, std::string&) {
-             difficultyCommand(a);
+        {"difficulty", [](ScriptRunner& r, const Args& a, std::string&) {
+             difficultyCommand(r, a);
              return true;
          }},
         {"sun", [](ScriptRunner& r, const Args& a, std::string& err) { return sunCommand(r, a, err); }},

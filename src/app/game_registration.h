@@ -2,9 +2,10 @@
 #pragma once
 
 namespace engine {
-class Registry;
+class Engine;
 }
 
 namespace game {
-void registerGame(engine::Registry& registry);
+// Registers every component class on the engine and gives it its game session.
+void registerGame(engine::Engine& engine);
 }

@@ -3,12 +3,13 @@
 #include "cards_sun/card_choose.h"
 #include "core/game_object.h"
 #include "core/registry.h"
+#include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
-#include "core/scene.h"
 #include "level_play/game_management.h"
 #include "level_play/ui_management.h"
 #include "menu/level_manager.h"
+#include "session/game_session.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
 
@@ -44,13 +45,13 @@ bool CardsList::offered(const LevelInfos& infos, int level, const std::string& n
 }
 
 void CardsList::start() {
-    if (!GameManagement::levelData.card) {
+    if (!gameSession(engine()).levelData.card) {
         if (engine::Text* text = t.get()) text->setText(kNoChoice);
         return;
     }
     levelInfos = LevelManager::GetLevelInfos(engine().resources());
     for (const PlantInfo& p : plantInfos) {
-        if (!offered(levelInfos, GameManagement::level, p.name)) continue;
+        if (!offered(levelInfos, gameSession(engine()).level, p.name)) continue;
         engine::GameObject* o = engine().instantiate(kCardTemplate, gameObject().position(), {}, &gameObject());
         auto* card = o ? o->getComponent<CardChoose>() : nullptr;
         if (!card) return engine::log::error("CardsList: \"{}\" gives no card to list", kCardTemplate);

@@ -12,6 +12,7 @@
 #include "physics/physics.h"
 #include "resources/project_settings.h"
 #include "resources/resources.h"
+#include "session/game_session.h"
 #include "waves/zombie_management.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void SunManagement::describe(engine::TypeBuilder<SunManagement>& t) {
 }
 
 void SunManagement::start() {
-    if (GameManagement::levelData.isDay) {
+    if (gameSession(engine()).levelData.isDay) {
         createFunc = "createSun";
         invoke(createFunc, nextInterval());
     }
@@ -61,9 +62,9 @@ bool SunManagement::inCardPhase() const {
 }
 
 void SunManagement::ExSun() {
-    if (!seedBankUp() || ZombieManagement::levelVolume <= kBonusFrom) return;
+    if (!seedBankUp() || gameSession(engine()).difficulty <= kBonusFrom) return;
     if (SunNumber* counter = sunCounter(engine()))
-        counter->addSun(ZombieManagement::levelVolume * kBonusPerStep - kBonusFrom * kBonusPerStep, false);
+        counter->addSun(gameSession(engine()).difficulty * kBonusPerStep - kBonusFrom * kBonusPerStep, false);
 }
 
 // A picked star keeps its collider (it still bursts on zombies on its way), so picked drops are

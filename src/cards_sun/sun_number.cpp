@@ -6,11 +6,11 @@
 #include "cards_sun/card.h"
 #include "core/registry.h"
 #include "io/log.h"
+#include "session/game_session.h"
 #include "ui/text.h"
 
 namespace game {
 
-int SunNumber::nowSun = 0;
 
 void SunNumber::describe(engine::TypeBuilder<SunNumber>& t) {
     t.field("myText", &SunNumber::myText)
@@ -32,23 +32,24 @@ void SunNumber::start() {
         engine::log::error("SunNumber: \"{}\" is not a number of sun; starting with 0", s);
         value = 0;
     }
-    nowSun = value;
+    gameSession(engine()).nowSun = value;
 }
 
 void SunNumber::addSun(int n) {
-    nowSun += n;
+    gameSession(engine()).nowSun += n;
     show();
     updateCard();
 }
 
 void SunNumber::addSun(int n, bool /*flag*/) {
-    nowSun += n;
+    gameSession(engine()).nowSun += n;
     show();
 }
 
 void SunNumber::subSun(int n) {
-    if (nowSun < n) return;
-    nowSun -= n;
+    int& sun = gameSession(engine()).nowSun;
+    if (sun < n) return;
+    sun -= n;
     show();
     updateCard();
 }
@@ -56,13 +57,14 @@ void SunNumber::subSun(int n) {
 void SunNumber::setCardGroup(std::vector<engine::Ref<Card>> group) { cardGroup = std::move(group); }
 
 void SunNumber::updateCard() {
+    const int sun = gameSession(engine()).nowSun;
     for (const engine::Ref<Card>& ref : cardGroup)
-        if (Card* card = ref.get()) card->updateSunEnough(nowSun >= card->cardInfo.needSun);
+        if (Card* card = ref.get()) card->updateSunEnough(sun >= card->cardInfo.needSun);
 }
 
 void SunNumber::show() {
     engine::Text* t = myText ? myText.get() : getComponent<engine::Text>();
-    if (t) t->setText(std::to_string(nowSun));
+    if (t) t->setText(std::to_string(gameSession(engine()).nowSun));
 }
 
 }  // namespace game

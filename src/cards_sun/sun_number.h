@@ -1,5 +1,5 @@
 // SunNumber: the sun counter, on "Sun Text" (an object with a Text).
-// Guarantees: on its first frame nowSun is the text parsed as a decimal integer (the level script may
+// Guarantees: on its first frame the session's nowSun is the text parsed as a decimal integer (the level script may
 // have preset the text during the scene's creation); every change shows the new number in the text;
 // subSun(n) does nothing when less than n sun is there.
 // Every change through addSun(n) or subSun(n) tells each card of the card group whether it is now
@@ -22,8 +22,6 @@ class Card;
 
 class SunNumber : public engine::Component {
 public:
-    static int nowSun;
-
     engine::Ref<engine::Text> myText;
     std::vector<engine::Ref<Card>> cardGroup;  // set when the fight begins
 

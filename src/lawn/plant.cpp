@@ -8,6 +8,7 @@
 #include "lawn/plant_grid.h"
 #include "lawn/planting_management.h"
 #include "render/sprite.h"
+#include "session/game_session.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void Plant::awake() {
 
 void Plant::start() {
     bloodVolumeMax = bloodVolume;
-    ips = &PlantingManagement::ips;
+    ips = &gameSession(engine()).ips;
 }
 
 int Plant::beAttacked(int hurt, const std::string& form) {

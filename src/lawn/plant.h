@@ -14,6 +14,7 @@
 
 #include "core/component.h"
 #include "lawn/highlight.h"
+#include "session/game_session.h"
 
 namespace engine {
 class AudioSource;
@@ -24,8 +25,6 @@ namespace game {
 
 class PlantGrid;
 class HeadGrid;
-
-using HandOverList = std::vector<std::optional<std::string>>;
 
 class Plant : public engine::Component {
 public:

@@ -16,6 +16,7 @@
 #include "lawn/scene_links.h"
 #include "render/sprite.h"
 #include "resources/resources.h"
+#include "session/game_session.h"
 
 namespace game {
 
@@ -142,7 +143,7 @@ void PlantGrid::upgrade(const PlantInfo& card) {
     PlantingManagement* pm = plantingManagement(engine());
     SunNumber* sun = sunCounter(engine());
     int cost = (pm ? pm->pendingCost() : 0) + kUpgradeSurcharge;
-    if (sun && SunNumber::nowSun < cost) {
+    if (sun && gameSession(engine()).nowSun < cost) {
         caution(engine(), "阳光不足");
         return;
     }
@@ -193,7 +194,7 @@ void PlantGrid::plantHead(const std::string& name) {
         caution(engine(), "卡槽未发现该植物默认根");
         return;
     }
-    if (SunNumber::nowSun < rootCard->cardInfo.needSun + headCard.needSun) {
+    if (gameSession(engine()).nowSun < rootCard->cardInfo.needSun + headCard.needSun) {
         caution(engine(), "阳光不足以同时种下根和头");
         return;
     }

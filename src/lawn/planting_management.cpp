@@ -7,10 +7,10 @@
 #include "input/input.h"
 #include "lawn/scene_links.h"
 #include "render/sprite.h"
+#include "session/game_session.h"
 
 namespace game {
 
-HandOverList PlantingManagement::ips;
 
 void PlantingManagement::describe(engine::TypeBuilder<PlantingManagement>& t) {
     t.field("toBePlanted_Script", &PlantingManagement::toBePlanted_Script).method("plant", &PlantingManagement::plant);

@@ -29,10 +29,6 @@ class ToBePlanted;
 class PlantingManagement : public engine::Component {
 public:
     engine::Ref<ToBePlanted> toBePlanted_Script;
-    // Heads handed from a root dying by "inherit" to its successor: head kinds by socket, an empty
-    // entry for an empty socket. Shared by every plant for the whole run; successors empty it.
-    static HandOverList ips;
-
     static void describe(engine::TypeBuilder<PlantingManagement>& t);
 
     void awake() override;

@@ -8,6 +8,7 @@
 #include "engine.h"
 #include "io/log.h"
 #include "level_play/game_management.h"
+#include "session/game_session.h"
 #include "ui/slider.h"
 
 namespace game {
@@ -36,19 +37,19 @@ void BGMusicControl::awake() {
 
 void BGMusicControl::onEnable() {
     if (engine::Slider* s = slider.get()) {
-        s->setValue(GameManagement::audioVolume, false);
-        GameManagement::audioVolume = s->value();
+        s->setValue(gameSession(engine()).audioVolume, false);
+        gameSession(engine()).audioVolume = s->value();
     }
     applyVolume();
 }
 
 void BGMusicControl::applyVolume() {
-    if (engine::AudioSource* a = source()) a->setVolume(GameManagement::audioVolume * gain_);
+    if (engine::AudioSource* a = source()) a->setVolume(gameSession(engine()).audioVolume * gain_);
 }
 
 void BGMusicControl::OnVolumeChanged() {
     if (!slider) return;
-    GameManagement::audioVolume = slider->value();
+    gameSession(engine()).audioVolume = slider->value();
     applyVolume();
 }
 

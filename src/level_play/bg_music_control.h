@@ -6,7 +6,7 @@
 // clip cannot key a volume, so the volume follows the fade here: it falls to silence over
 // `fadeSeconds` before the switch and rises back to the music volume over `fadeSeconds` after it
 // (the clip's events sit at fadeSeconds and 2 x fadeSeconds).
-// The music volume is GameManagement::audioVolume: put on the slider and the source when the
+// The music volume is the session's audioVolume: put on the slider and the source when the
 // component becomes active, and written back by the slider.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "level_play/game_management.h"
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
+#include "session/game_session.h"
 
 namespace game {
 
@@ -103,7 +104,7 @@ void Caption::updateCaption() {
 void Caption::awakeUI() {
     ++uiAwakened_;
     engine::Scene& scene = gameObject().scene();
-    const LevelData& data = GameManagement::levelData;
+    const LevelData& data = gameSession(engine()).levelData;
 
     engine::GameObject* background = scene.find("Background");
     if (auto* music = background ? background->getComponent<BGMusicControl>() : nullptr)

@@ -11,6 +11,7 @@
 #include "level_play/game_management.h"
 #include "menu/level_manager.h"
 #include "resources/resources.h"
+#include "session/game_session.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -41,7 +42,7 @@ void EndMenu::gameOver() {
 
 void EndMenu::win() {
     invoke("win_real", kWinPanelDelay);
-    LevelManager::UpdateLevelInfo(GameManagement::level);
+    LevelManager::UpdateLevelInfo(gameSession(engine()).level);
 }
 
 void EndMenu::win_real() {
@@ -53,7 +54,7 @@ void EndMenu::win_real() {
 }
 
 void EndMenu::showAward() {
-    const int level = GameManagement::level;
+    const int level = gameSession(engine()).level;
     LevelInfos progress = LevelManager::GetLevelInfos(engine().resources());
     const LevelInfo* record = progress.find(level);
     if (!record || record->Plant.empty()) {

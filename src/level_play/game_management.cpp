@@ -12,16 +12,13 @@
 #include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
+#include "session/game_session.h"
 #include "ui/button.h"
 #include "ui/text.h"
 #include "waves/zombie_management.h"
 
 namespace game {
 
-float GameManagement::audioVolume = 1.0f;
-float GameManagement::levelVolume = 3.0f;
-int GameManagement::level = 0;
-LevelData GameManagement::levelData;
 
 namespace {
 
@@ -69,11 +66,11 @@ void GameManagement::awake() {
 }
 
 bool GameManagement::createLevelScript() {
-    std::string name = LevelController::scriptName(level);
+    std::string name = LevelController::scriptName(gameSession(engine()).level);
     const engine::TypeInfo* type = engine().registry().find(name);
     const engine::TypeInfo* base = engine().registry().find("LevelController");
     if (!type || !type->isA(base)) {
-        engine::log::error("GameManagement: level {} has no script \"{}\"; the level cannot start", level, name);
+        engine::log::error("GameManagement: level {} has no script \"{}\"; the level cannot start", gameSession(engine()).level, name);
         return false;
     }
     levelController = static_cast<LevelController*>(gameObject().addComponent(name));
@@ -92,11 +89,11 @@ void GameManagement::showBackground() {
         engine::log::error("GameManagement: the background has no Sprite");
         return;
     }
-    sprite->setPicture("Sprites/Background/Background" + levelData.mapSuffix);
+    sprite->setPicture("Sprites/Background/Background" + gameSession(engine()).levelData.mapSuffix);
 }
 
 void GameManagement::createPlantingLayout() {
-    std::string path = "Prefabs/PlantingManagement/PlantingManagement" + levelData.plantingManagementSuffix;
+    std::string path = "Prefabs/PlantingManagement/PlantingManagement" + gameSession(engine()).levelData.plantingManagementSuffix;
     engine::GameObject* layout = engine().instantiate(path, {0, 0, 0}, {});
     if (!layout) {
         engine::log::error("GameManagement: no planting layout \"{}\"; the lawn takes no plants", path);
@@ -148,7 +145,7 @@ void GameManagement::awakeAll() {
     }
     fightBegun_ = true;
     if (motionLeft) motionLeft->setActive(true);
-    if (levelData.mower) placeMowers();
+    if (gameSession(engine()).levelData.mower) placeMowers();
     for (auto& o : awakeList)
         if (o) o->setActive(true);
     activateWaves();
@@ -158,8 +155,9 @@ void GameManagement::awakeAll() {
 void GameManagement::placeMowers() {
     engine::GameObject* parent = gameObject().scene().find("Mowers");
     if (!parent) engine::log::error("GameManagement: no \"Mowers\" to hold the lawn mowers");
-    for (size_t row = 0; row < levelData.zombieInitPosY.size(); ++row) {
-        engine::Vec3 at{kMowerX, levelData.zombieInitPosY[row], 0};
+    const std::vector<float>& rows = gameSession(engine()).levelData.zombieInitPosY;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        engine::Vec3 at{kMowerX, rows[row], 0};
         engine::GameObject* mower = engine().instantiate("Prefabs/UI/Effect/LawnMower", at, {}, parent);
         if (!mower) return;
         if (auto* m = mower->getComponent<LawnMower>()) m->row = static_cast<int>(row);

@@ -1,6 +1,6 @@
 // GameManagement: the controller of the game scene, on the scene object "Game Management".
 // Guarantees:
-//  - Its creation hook turns GameManagement::level into a running card phase, in this order: the level
+//  - Its creation hook turns the session's level into a running card phase, in this order: the level
 //    script "Level" + level + "Controller" is created on this object and publishes the level's record;
 //    the background shows the level's lawn; the planting layout is created as "Planting Management";
 //    the level interface shows the name and schedules the card phase; the camera pans right; the
@@ -24,7 +24,7 @@
 
 #include "core/component.h"
 #include "level_play/level_controller.h"
-#include "level_play/level_data.h"
+#include "session/level_data.h"
 #include "time/routine.h"
 
 namespace engine {
@@ -37,12 +37,6 @@ class GameManagement : public engine::Component {
 public:
     static constexpr float kDefaultCautionSeconds = 5;
     static constexpr float kMowerX = -3.2f;
-
-    // Carried from scene to scene.
-    static float audioVolume;      // music volume 0..1
-    static float levelVolume;      // informational; the difficulty lives with the wave controller
-    static int level;              // the level to play, set before "GameScene" is loaded
-    static LevelData levelData;    // the current level's record, published by its script
 
     engine::Ref<LevelController> levelController;
     std::vector<engine::Ref<engine::GameObject>> awakeList;  // inactive until the fight begins, in order

@@ -3,6 +3,7 @@
 #include "core/registry.h"
 #include "engine.h"
 #include "input/input.h"
+#include "session/game_session.h"
 #include "ui/text.h"
 
 namespace game {
@@ -21,16 +22,18 @@ void GameSpeed::update() {
 }
 
 void GameSpeed::cycle() {
-    chosen = chosen % engine::Engine::kMostStepsPerStep + 1;
+    int& speed = gameSession(engine()).gameSpeed;
+    speed = speed % engine::Engine::kMostStepsPerStep + 1;
     apply();
 }
 
 std::string GameSpeed::labelFor(int speed) { return std::to_string(speed) + "×"; }
 
 void GameSpeed::apply() {
-    engine().setStepsPerStep(chosen);
-    chosen = engine().stepsPerStep();  // a value from outside the range is brought back into it
-    if (engine::Text* t = label.get()) t->setText(labelFor(chosen));
+    int& speed = gameSession(engine()).gameSpeed;
+    engine().setStepsPerStep(speed);
+    speed = engine().stepsPerStep();  // a value from outside the range is brought back into it
+    if (engine::Text* t = label.get()) t->setText(labelFor(speed));
 }
 
 }  // namespace game

@@ -18,8 +18,6 @@ namespace game {
 
 class GameSpeed : public engine::Component {
 public:
-    static inline int chosen = 1;  // 1, 2 or 3; lives on between levels
-
     engine::Ref<engine::Text> label;  // shows the speed, "1×" to "3×"
 
     static void describe(engine::TypeBuilder<GameSpeed>& t);

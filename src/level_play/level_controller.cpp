@@ -3,13 +3,14 @@
 #include "core/scene.h"
 #include "io/log.h"
 #include "level_play/game_management.h"
+#include "session/game_session.h"
 #include "ui/text.h"
 
 namespace game {
 
 std::string LevelController::scriptName(int level) { return "Level" + std::to_string(level) + "Controller"; }
 
-void LevelController::publish(LevelData record) { GameManagement::levelData = std::move(record); }
+void LevelController::publish(LevelData record) { gameSession(engine()).levelData = std::move(record); }
 
 void LevelController::presetSun(const std::string& text) {
     engine::GameObject* sunText = gameObject().scene().findIncludingInactive("Sun Text");

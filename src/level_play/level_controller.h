@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/component.h"
-#include "level_play/level_data.h"
+#include "session/level_data.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -28,7 +28,7 @@ public:
     static std::string scriptName(int level);
 
 protected:
-    // Stores the record in GameManagement::levelData.
+    // Stores the record in the session's levelData.
     void publish(LevelData record);
     // Sets the text of "Sun Text", which the sun counter parses on its first frame.
     void presetSun(const std::string& text);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/json.h"
-#include "level_play/level_data.h"
+#include "session/level_data.h"
 
 namespace engine {
 class Resources;

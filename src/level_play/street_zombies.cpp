@@ -13,6 +13,7 @@
 #include "render/camera.h"
 #include "render/sprite.h"
 #include "resources/resources.h"
+#include "session/game_session.h"
 #include "time/random.h"
 #include "waves/time_node.h"
 #include "waves/zombie_management.h"
@@ -96,7 +97,7 @@ void StreetZombies::build() {
     engine::GameObject* o = gameObject().scene().find("Zombie Management");
     auto* waves = o ? o->getComponent<ZombieManagement>() : nullptr;
     if (!waves) return engine::log::warn("StreetZombies: no wave controller; no zombie waits on the street");
-    const int level = GameManagement::levelData.level;
+    const int level = gameSession(engine()).levelData.level;
     std::vector<std::string> ignored;  // the wave controller reports the schedule's problems
     std::vector<std::string> kinds;
     for (const std::string& k : scheduledKinds(loadTimeNodes(engine().resources(), level, ignored)))

@@ -13,6 +13,7 @@
 #include "level_play/motion_panel.h"
 #include "level_play/move_camera.h"
 #include "resources/resources.h"
+#include "session/game_session.h"
 #include "ui/text.h"
 
 namespace game {
@@ -50,7 +51,7 @@ void UIManagement::describe(engine::TypeBuilder<UIManagement>& t) {
 void UIManagement::awake() { plantInfos = readPlantInfos(engine()); }
 
 void UIManagement::initUI() {
-    if (levelNameText) levelNameText->setText(GameManagement::levelData.levelName);
+    if (levelNameText) levelNameText->setText(gameSession(engine()).levelData.levelName);
     else engine::log::error("UIManagement: no level name text");
     invoke("SelectCardInit", kCardPhaseDelay);
 }

@@ -12,6 +12,7 @@
 #include "level_play/level_record.h"
 #include "menu/level_manager.h"
 #include "menu/mode_manager.h"
+#include "session/game_session.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/rect_transform.h"
@@ -58,11 +59,11 @@ bool level::playable() const { return b && b->interactable; }
 
 void level::Onclick() {
     if (!known(levelName)) return;
-    GameManagement::level = levelName;
+    gameSession(engine()).level = levelName;
     engine::GameObject* controller = gameObject().scene().find("Controller");
     auto* modes = controller ? controller->getComponent<ModeManager>() : nullptr;
-    if (modes && modes->sBGM) GameManagement::audioVolume = modes->sBGM->value();
-    else engine::log::warn("level: no music slider on the ModeManager of \"Controller\"; the volume stays {}", GameManagement::audioVolume);
+    if (modes && modes->sBGM) gameSession(engine()).audioVolume = modes->sBGM->value();
+    else engine::log::warn("level: no music slider on the ModeManager of \"Controller\"; the volume stays {}", gameSession(engine()).audioVolume);
     engine().time().setTimeScale(1);
     engine().loadScene("GameScene");
 }

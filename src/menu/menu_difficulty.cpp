@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/registry.h"
+#include "session/game_session.h"
 #include "ui/slider.h"
 #include "ui/text.h"
 #include "waves/zombie_management.h"
@@ -24,7 +25,7 @@ int challengeChoose::band(float v) {
 void challengeChoose::update() {
     if (!s) return;
     int d = band(s->value());
-    ZombieManagement::levelVolume = d;
+    gameSession(engine()).difficulty = d;
     if (t) t->setText("难度" + std::to_string(d));
 }
 

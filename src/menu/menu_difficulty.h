@@ -1,5 +1,5 @@
 // challengeChoose: the menu's difficulty slider. Every frame the slider's value picks the difficulty
-// (ZombieManagement::levelVolume) and its name in `t` by bands of 0.2: below 0.2 is 1, ..., 0.8 and up
+// (the session's difficulty) and its name in `t` by bands of 0.2: below 0.2 is 1, ..., 0.8 and up
 // to the right end is 5. The right end is the hardest too: a player who drags the knob all the way
 // means the hardest, and a right end that kept the old difficulty showed a full slider at, say, 难度2.
 #pragma once

@@ -7,6 +7,7 @@
 #include "io/log.h"
 #include "level_play/game_management.h"
 #include "menu/level_button.h"
+#include "session/game_session.h"
 #include "ui/button.h"
 #include "ui/slider.h"
 #include "ui/text.h"
@@ -44,8 +45,8 @@ void ModeManager::describe(engine::TypeBuilder<ModeManager>& t) {
 }
 
 void ModeManager::onEnable() {
-    if (sBGM) sBGM->setValue(GameManagement::audioVolume, false);
-    if (sLevel) sLevel->setValue(static_cast<float>(ZombieManagement::levelVolume) * kDifficultyStep, false);
+    if (sBGM) sBGM->setValue(gameSession(engine()).audioVolume, false);
+    if (sLevel) sLevel->setValue(static_cast<float>(gameSession(engine()).difficulty) * kDifficultyStep, false);
 }
 
 void ModeManager::update() {
@@ -108,7 +109,7 @@ void ModeManager::HelpClose() {
 
 void ModeManager::QuitClick() { engine().quit(); }
 
-void ModeManager::selectLevel1() { LoadLevel(GameManagement::level); }
+void ModeManager::selectLevel1() { LoadLevel(gameSession(engine()).level); }
 
 void ModeManager::setButtons(bool interactable) {
     for (auto& b : buttons)

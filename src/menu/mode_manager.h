@@ -1,7 +1,7 @@
 // ModeManager, on the menu's "Controller": switches between the main screen, the level list panel,
 // the settings panel and the help panel, and starts a level.
-//  - On activation the music slider shows GameManagement::audioVolume and the difficulty slider
-//    ZombieManagement::levelVolume x 0.19 (inside the band of that difficulty).
+//  - On activation the music slider shows the session's audioVolume and the difficulty slider
+//    difficulty x 0.19 (inside the band of that difficulty).
 //  - The mode buttons hand the list its `dataName` before they activate it, so the list is built for
 //    the mode pressed.
 //  - Escape (key down) quits from the menu, as the quit button does.
@@ -59,7 +59,7 @@ public:
     void challenge(const std::string& title, const std::string& data);
     void DisableAllButtons();
     void EnableAllButtons();
-    // Plays the level in GameManagement::level; the argument is not read.
+    // Plays the level in the session's level; the argument is not read.
     void LoadLevel(int level);
 
 private:

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "backend/backend.h"
+#include "core/attachments.h"
 #include "core/component_walk.h"
 #include "core/math.h"
 #include "core/registry.h"
@@ -88,6 +89,8 @@ public:
     DrawList& drawList() { return *drawList_; }
     Backend& backend() { return *backend_; }
     HandleTable& handles() { return *handles_.table; }
+    // What the game keeps for this engine's life (its session), one object per type.
+    Attachments& attachments() { return attachments_; }
 
     Cameras& cameras() { return *cameras_; }
     // The enabled camera tagged "MainCamera" (or else the first enabled one, in creation order), if any.
@@ -134,6 +137,7 @@ private:
         ~HandleTableHolder() { table->release(); }
     };
     HandleTableHolder handles_;
+    Attachments attachments_;  // after the handle table, before the scene: outlives every object
     Registry registry_;
     std::unique_ptr<Resources> resources_;
     Time time_{*handles_.table};

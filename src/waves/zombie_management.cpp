@@ -12,12 +12,12 @@
 #include "level_play/decreasing_slider.h"
 #include "level_play/game_management.h"
 #include "resources/resources.h"
+#include "session/game_session.h"
 #include "time/routine.h"
 #include "zombies/zombie.h"
 
 namespace game {
 
-int ZombieManagement::levelVolume = 3;
 
 namespace {
 constexpr float kSpawnJitter = 0.1f;
@@ -52,7 +52,7 @@ void ZombieManagement::awake() {
 }
 
 void ZombieManagement::start() {
-    const int level = GameManagement::levelData.level;
+    const int level = gameSession(engine()).levelData.level;
     std::vector<std::string> problems;
     timeNodes = loadTimeNodes(engine().resources(), level, problems);
     for (const std::string& p : problems) engine::log::error("waves: {}", p);
@@ -118,14 +118,16 @@ void ZombieManagement::changeTimeNode() {
 }
 
 void ZombieManagement::FlagWave() {
-    if (levelVolume < kFlagWaveFromDifficulty || GameManagement::level < kFlagWaveFromLevel) return;
+    const GameSession& session = gameSession(engine());
+    const int levelVolume = session.difficulty;
+    if (levelVolume < kFlagWaveFromDifficulty || session.level < kFlagWaveFromLevel) return;
     auto draw = [this] { return engine().random().range(0, 2) == 0 ? "FlagZombie" : "HornZombie"; };
     BossGenerateZombies(1, draw());
     if (levelVolume == 5 || (levelVolume == 4 && engine().random().range(0, 2) == 1)) BossGenerateZombies(1, draw());
 }
 
 void ZombieManagement::initRowList() {
-    for (int r = 0; r < GameManagement::levelData.landRowCount; ++r) rowList.push_back(r);
+    for (int r = 0; r < gameSession(engine()).levelData.landRowCount; ++r) rowList.push_back(r);
 }
 
 int ZombieManagement::drawRow() {
@@ -151,7 +153,7 @@ void ZombieManagement::BossGenerateZombies(int number, const std::string& name, 
 
 void ZombieManagement::spawn(const std::string& name, int row, float x) {
     auto it = zombiesName.find(name);
-    const auto& rows = GameManagement::levelData.zombieInitPosY;
+    const auto& rows = gameSession(engine()).levelData.zombieInitPosY;
     if (it == zombiesName.end()) {
         engine::log::error("waves: no zombie template named \"{}\" in this level; nothing spawned", name);
         return;

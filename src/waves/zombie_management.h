@@ -42,7 +42,6 @@ public:
     int mostZombies = kMostZombies;  // the cap; a test may lower it
 
     std::vector<int> rowList;                   // rows not yet drawn in this cycle
-    static int levelVolume;                     // difficulty 1..5
     float initPos_x = 6;
     TimeNodes timeNodes;
     int nowNode_index = 0;

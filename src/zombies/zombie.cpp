@@ -8,11 +8,12 @@
 #include "core/scene.h"
 #include "engine.h"
 #include "lawn/plant.h"
-#include "level_play/difficulty.h"
 #include "level_play/game_management.h"
 #include "physics/collider.h"
 #include "render/particle_system.h"
 #include "render/sprite.h"
+#include "session/difficulty.h"
+#include "session/game_session.h"
 #include "waves/zombie_management.h"
 #include "zombies/shield1.h"
 
@@ -24,7 +25,7 @@ constexpr const char* kHighlightMaterial = "Brightness (Instance)";
 constexpr int kBands = Zombie::kOrderLimit / Zombie::kBandOrders - 1;  // the last band's parts stay below the limit
 
 // The difficulty set by the menu, 1 to 5.
-int levelVolume() { return std::clamp(ZombieManagement::levelVolume, Difficulty::kMin, Difficulty::kMax); }
+int levelVolume(engine::Engine& e) { return std::clamp(gameSession(e).difficulty, Difficulty::kMin, Difficulty::kMax); }
 
 ZombieManagement* waveController(const engine::Scene& scene) {
     engine::GameObject* o = scene.find("Zombie Management");
@@ -96,7 +97,7 @@ void Zombie::awake() {
 }
 
 void Zombie::start() {
-    const int level = levelVolume();
+    const int level = levelVolume(engine());
     if (level > 3) bloodVolume = static_cast<int>(static_cast<float>(bloodVolume) * (1.0f + 0.2f * static_cast<float>(level - 3)));
     oriSpeed = speed;
     if (level > 1) oriSpeed = speed * engine().random().range(1.0f, 1.0f + 0.1f * static_cast<float>(level));
@@ -136,7 +137,7 @@ void Zombie::setPosRow(int pos) {
                 layeredParticles_.emplace_back(p);
             }
     moveToBand(claimed);
-    ++orderOffset;
+    ++gameSession(engine()).zombieOrderOffset;
 }
 
 bool Zombie::isDropPart(const engine::GameObject& o) const {

@@ -63,7 +63,6 @@ public:
     bool cold = false;
     bool alive = true;
     bool sunPause = false;    // the sun mark: never cleared
-    static inline int orderOffset = 0;  // setPosRow calls since the program started; never reset
     std::vector<engine::Ref<engine::GameObject>> Drops;  // 0: the falling head, 1: the falling arm
     engine::Ref<engine::GameObject> head;
     engine::Ref<engine::GameObject> arm;

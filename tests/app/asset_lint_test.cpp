@@ -26,7 +26,7 @@ std::vector<std::string> lint(const fs::path& root) {
     if (!root.empty()) o.assetsRoot = root;
     engine::Engine e(std::move(o));
     app::registerSmoke(e.registry());
-    game::registerGame(e.registry());
+    game::registerGame(e);
     return app::lintAssets(e);
 }
 

@@ -13,13 +13,13 @@
 #include "app/lawn_commands.h"
 #include "app/state_dump.h"
 #include "cards_sun/sun_number.h"
-#include "level_play/difficulty.h"
-#include "waves/zombie_management.h"
+#include "session/difficulty.h"
 #include "support/game_harness.h"
 #include "support/run_program.h"
-#include "support/scripted_game.h"
 #include "support/scratch.h"
+#include "support/scripted_game.h"
 #include "ui/text.h"
+#include "waves/zombie_management.h"
 #include "zombies/zombie.h"
 
 namespace {
@@ -31,21 +31,18 @@ using testsupport::ScriptedGame;
 
 TEST(GameCommands, ALevelRunsToItsFightWithTheSunAndDifficultySet) {
     ScriptedGame r;
-    struct Restore {
-        ~Restore() { game::ZombieManagement::levelVolume = 3; }
-    } restore;
     ASSERT_TRUE(r.runner->run("difficulty 5\nlevel 2\nsun 725\nuntil fight\n")) << r.runner->error();
     // The fight begins when the card phase opens, 1 s in; the camera then pans 1.4 units at 4 per s.
     EXPECT_NEAR(r.g.engine().time().time(), 1.35, 0.05) << "until fight returns once the pan has ended";
     EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "and the camera is back on the lawn";
     ASSERT_TRUE(r.runner->run("wait 0.5\n")) << r.runner->error();
     EXPECT_FLOAT_EQ(r.g.at("Main Camera").position().x, 0.95f) << "where it stays";
-    EXPECT_EQ(game::ZombieManagement::levelVolume, 5);
+    EXPECT_EQ(r.g.session().difficulty, 5);
     EXPECT_EQ(r.g.engine().sceneName(), "GameScene");
-    EXPECT_EQ(GameManagement::level, 2);
-    EXPECT_EQ(GameManagement::levelData.levelName, "关卡1-3");
+    EXPECT_EQ(r.g.session().level, 2);
+    EXPECT_EQ(r.g.session().levelData.levelName, "关卡1-3");
     // Difficulty 5 adds its 50 bonus sun half a second into the level.
-    EXPECT_EQ(game::SunNumber::nowSun, 775);
+    EXPECT_EQ(r.g.session().nowSun, 775);
     EXPECT_EQ(r.g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text").text, "775");
     EXPECT_TRUE(r.g.gm().fightBegun());
     EXPECT_EQ(r.g.at("Mowers").childCount(), 5u);
@@ -123,7 +120,7 @@ TEST(GameCommands, ASpawnedZombieEntersItsRowAndTheDumpShowsIt) {
     ASSERT_EQ(manager.children().size(), 1u);
     engine::GameObject& z = *manager.children().front();
     EXPECT_EQ(z.name(), "NormZombie(Clone)");
-    EXPECT_FLOAT_EQ(z.position().y, GameManagement::levelData.zombieInitPosY[1]);
+    EXPECT_FLOAT_EQ(z.position().y, r.g.session().levelData.zombieInitPosY[1]);
     EXPECT_LT(z.position().x, 6.0f) << "it entered at x 6 and walks left";
     EXPECT_GT(z.position().x, 5.5f);
 
@@ -161,7 +158,7 @@ TEST(GameCommands, NothingIsPlantedInTheCardPhase) {
     ScriptedGame r;
     app::addLawnCommands(*r.runner);
     ASSERT_TRUE(r.runner->run("level 0\nsun 500\nuntil fight\ncard PeaRoot\ncell 2 4\n")) << r.runner->error();
-    EXPECT_LT(game::SunNumber::nowSun, 500);
+    EXPECT_LT(r.g.session().nowSun, 500);
 
     testsupport::ScratchDir tmp("rootstock-game-commands");
     auto script = tmp.write("card_phase_script.txt", "level 0\ncard PeaRoot\n");

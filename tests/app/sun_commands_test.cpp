@@ -32,7 +32,7 @@ TEST(SunCommands, TapSunPicksTheFirstDropThatCanStillBePickedAndNothingWithoutOn
     g.run("tap-sun");
     EXPECT_TRUE(falling.pickState) << "the next tap passes over the picked one";
     g.run("wait 3");
-    EXPECT_EQ(game::SunNumber::nowSun, 50);
+    EXPECT_EQ(g.sun(), 50);
 }
 
 TEST(SunCommands, CollectTapsEveryDropAsSoonAsItCanBeUntilItIsSwitchedOff) {
@@ -58,13 +58,13 @@ TEST(SunCommands, CollectTapsEveryDropAsSoonAsItCanBeUntilItIsSwitchedOff) {
     // Every drop made so far (the generator's, and the one it had planned when the level began)
     // lands in the counter before the next is far off.
     for (int i = 0; i < 40 && !g.scene().find("Sun Management")->children().empty(); ++i) g.run("wait 0.5");
-    EXPECT_GE(game::SunNumber::nowSun, 25 * 8);
+    EXPECT_GE(g.sun(), 25 * 8);
     g.run("collect off");
     auto& second = skySun(g, {1, 3, 0});
-    const int collected = game::SunNumber::nowSun;
+    const int collected = g.sun();
     g.run("wait 3");
     EXPECT_FALSE(second.pickState);
-    EXPECT_EQ(game::SunNumber::nowSun, collected);
+    EXPECT_EQ(g.sun(), collected);
 }
 
 }  // namespace

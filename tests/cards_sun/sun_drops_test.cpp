@@ -22,15 +22,6 @@ namespace {
 
 using game::SunNumber;
 
-class DifficultyScope {
-public:
-    explicit DifficultyScope(int d) : old_(game::ZombieManagement::levelVolume) { game::ZombieManagement::levelVolume = d; }
-    ~DifficultyScope() { game::ZombieManagement::levelVolume = old_; }
-
-private:
-    int old_;
-};
-
 game::SunManagement& sunManagement(lawntest::LawnGame& g) {
     return *g.scene().find("Sun Management")->getComponent<game::SunManagement>();
 }
@@ -64,16 +55,16 @@ TEST(SunBonus, HighDifficultiesGiveSunHalfASecondInWhileASeedBankIsUp) {
     };
     for (Case c : {Case{1, true, 0}, Case{3, true, 0}, Case{4, true, 25}, Case{5, true, 50}, Case{5, false, 0}}) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << (c.bank ? "" : ", no seed bank"));
-        DifficultyScope d(c.difficulty);
         testsupport::GameHarness g;
+        g.session().difficulty = c.difficulty;
         ASSERT_TRUE(g.startLevel(3));
         if (!c.bank) g.engine().scene().findIncludingInactive("Seed Bank")->setActive(false);
         g.frames(1);
-        int before = SunNumber::nowSun;
+        int before = g.session().nowSun;
         g.seconds(0.3);
-        EXPECT_EQ(SunNumber::nowSun, before) << "not before half a second";
+        EXPECT_EQ(g.session().nowSun, before) << "not before half a second";
         g.seconds(0.4);
-        EXPECT_EQ(SunNumber::nowSun - before, c.bonus);
+        EXPECT_EQ(g.session().nowSun - before, c.bonus);
     }
 }
 
@@ -149,11 +140,11 @@ TEST(SunTap, PicksOneOfTwoOverlappingDropsAndFliesItToTheCounter) {
     EXPECT_EQ(picked.getComponent<engine::Sprite>()->sortingLayer, "Overlay") << "it flies over the seed bank to the counter";
     EXPECT_EQ(left.getComponent<engine::Sprite>()->sortingLayer, "Effect");
     g.harness().seconds(3);
-    EXPECT_EQ(SunNumber::nowSun, 25);
+    EXPECT_EQ(g.sun(), 25);
     EXPECT_EQ(dropsUnder(g), 1);
     tapWorld(g, at);
     g.harness().seconds(3);
-    EXPECT_EQ(SunNumber::nowSun, 50) << "the second tap takes the other";
+    EXPECT_EQ(g.sun(), 50) << "the second tap takes the other";
 }
 
 TEST(SunCounter, CardsFollowEveryChangeButTheQuietAdd) {
@@ -163,7 +154,7 @@ TEST(SunCounter, CardsFollowEveryChangeButTheQuietAdd) {
     game::Card& dear = g.seedCard(lawntest::rootCard("WallNut", 100));
     counter.setCardGroup({engine::Ref<game::Card>(&cheap), engine::Ref<game::Card>(&dear)});
     g.setSun(0);
-    ASSERT_EQ(SunNumber::nowSun, 0);
+    ASSERT_EQ(g.sun(), 0);
     ASSERT_EQ(counter.cardGroup.size(), 2u);
     EXPECT_FALSE(cheap.sunEnough);
     counter.addSun(60, false);
@@ -207,7 +198,7 @@ TEST(FlowerSunOfTheChomperRoot, StunsTheFirstLivingZombieOfItsRowAndIsCollected)
     EXPECT_EQ(sprays(g), spraysBefore + 1);
     EXPECT_TRUE(sun.gameObject().find("boom")->activeSelf());
     g.harness().seconds(4);
-    EXPECT_EQ(SunNumber::nowSun, 15);
+    EXPECT_EQ(g.sun(), 15);
     (void)other;
 }
 
@@ -272,7 +263,7 @@ TEST(FallingStar, ExplodesWhereItLandsUntappedAndASecondTapChangesNothing) {
     star.bePickedUp();
     EXPECT_FALSE(g.played("Sounds/UI/sunPick")) << "no second pick-up";
     g.harness().seconds(3);
-    EXPECT_EQ(SunNumber::nowSun, 25);
+    EXPECT_EQ(g.sun(), 25);
 }
 
 }  // namespace

@@ -16,17 +16,17 @@ TEST(SunNumber, SpendsOnlyWhatItHasAndShowsEveryChange) {
     ASSERT_TRUE(g.startLevel(0));
     auto& sun = g.component<SunNumber>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text");
     auto& text = g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text");
-    ASSERT_EQ(SunNumber::nowSun, 300);
+    ASSERT_EQ(g.session().nowSun, 300);
 
     sun.subSun(301);
-    EXPECT_EQ(SunNumber::nowSun, 300) << "too little sun: nothing is spent";
+    EXPECT_EQ(g.session().nowSun, 300) << "too little sun: nothing is spent";
     EXPECT_EQ(text.text, "300");
     sun.subSun(300);
-    EXPECT_EQ(SunNumber::nowSun, 0);
+    EXPECT_EQ(g.session().nowSun, 0);
     EXPECT_EQ(text.text, "0");
     sun.addSun(25);
     sun.addSun(50, false);
-    EXPECT_EQ(SunNumber::nowSun, 75);
+    EXPECT_EQ(g.session().nowSun, 75);
     EXPECT_EQ(text.text, "75");
 }
 
@@ -34,13 +34,13 @@ TEST(SunNumber, AStartingTextThatIsNoNumberStartsAtZero) {
     testsupport::GameHarness g;
     for (const char* bad : {"", "12a", "sun"}) {
         SCOPED_TRACE(bad);
-        game::GameManagement::level = 3;
+        g.session().level = 3;
         g.engine().loadSceneNow("GameScene");
         g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text").setText(bad);
-        SunNumber::nowSun = 99;
+        g.session().nowSun = 99;
         engine::log::Capture logs;
         g.frames(1);
-        EXPECT_EQ(SunNumber::nowSun, 0);
+        EXPECT_EQ(g.session().nowSun, 0);
         EXPECT_TRUE(logs.contains("is not a number of sun"));
     }
 }

@@ -16,14 +16,13 @@
 #include "render/camera.h"
 #include "resources/resources.h"
 #include "support/overlaid_assets.h"
-#include "ui/text.h"
 #include "support/test_paths.h"
+#include "ui/text.h"
 
 namespace lawntest {
 
 LawnGame::LawnGame(int level, const std::string& fixtures)
     : harness_(testsupport::HarnessOptions{1, testsupport::overlaidAssets(std::string(ROOTSTOCK_TEST_FIXTURES "/") + fixtures)}) {
-    game::PlantingManagement::ips.clear();
     runner_ = std::make_unique<app::ScriptRunner>(engine(), harness_.backend());
     app::addGameCommands(*runner_);
     app::addLawnCommands(*runner_);
@@ -44,11 +43,11 @@ bool LawnGame::tryRun(const std::string& script, std::string& error) {
     return ok;
 }
 
-int LawnGame::sun() const { return game::SunNumber::nowSun; }
+int LawnGame::sun() { return harness_.session().nowSun; }
 
 void LawnGame::setSun(int n) {
     engine::GameObject* o = scene().find("Sun Text");
-    o->getComponent<game::SunNumber>()->addSun(n - game::SunNumber::nowSun);
+    o->getComponent<game::SunNumber>()->addSun(n - sun());
 }
 
 game::Card& LawnGame::seedCard(const game::PlantInfo& info) {

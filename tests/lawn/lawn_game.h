@@ -39,7 +39,7 @@ public:
     void run(const std::string& script);
     bool tryRun(const std::string& script, std::string& error);
 
-    int sun() const;
+    int sun();
     void setSun(int n);
     // A card of `info` in the seed bank ("Card Group").
     game::Card& seedCard(const game::PlantInfo& info);

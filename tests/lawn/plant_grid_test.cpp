@@ -72,7 +72,7 @@ TEST(PlantGridUpgrade, ThreePeaRootCardsGiveTheThreeSocketRootWithTheHeadsMovedO
     EXPECT_EQ(heads[0], "PeaHead");
     EXPECT_EQ(heads[2], "PeaHead");
     EXPECT_EQ(heads[3], "");
-    EXPECT_TRUE(game::PlantingManagement::ips.empty());
+    EXPECT_TRUE(g.harness().session().ips.empty());
 
     game::Plant* last = g.root(2, 4);
     g.run("card PeaRoot\ncell 2 4\nwait 0.05");

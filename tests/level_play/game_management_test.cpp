@@ -11,16 +11,16 @@
 #include "io/log.h"
 #include "level_play/end_menu.h"
 #include "level_play/game_speed.h"
-#include "support/game_harness.h"
-#include "waves/zombie_management.h"
 #include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "menu/level_manager.h"
 #include "render/sprite.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
+#include "support/game_harness.h"
 #include "ui/button.h"
 #include "ui/text.h"
+#include "waves/zombie_management.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(GameManagement, CreationSetsUpTheCardPhaseFromTheNewRecordWhateverTheSceneO
         SCOPED_TRACE(managerFirst ? "manager first" : "manager last");
         GameHarness g;
         ASSERT_TRUE(g.startLevel(1));  // a different record is published before
-        GameManagement::level = 0;
+        g.session().level = 0;
         g.backend().recordingMixer().clear();
         loadGameSceneReordered(g, managerFirst);
 
@@ -105,8 +105,8 @@ TEST(GameManagement, CameraPansRightToItsStopAndBackToTheLawnUnderEitherName) {
 // Space pauses and, pressed again, does what the pause board's 继续 button does: the time runs again
 // at the speed chosen before (2× here), the board hides, the music goes on and the button's click sounds.
 TEST(GameManagement, SpaceTogglesThePauseAsTheContinueButtonResumesAndEscapeLeavesWithTimeStillStopped) {
-    game::GameSpeed::chosen = 2;
     GameHarness g;
+    g.session().gameSpeed = 2;
     ASSERT_TRUE(g.startLevel(2));
     g.seconds(1.05);
     g.gm().awakeAll();
@@ -148,7 +148,6 @@ TEST(GameManagement, SpaceTogglesThePauseAsTheContinueButtonResumesAndEscapeLeav
     g.press("Escape");
     EXPECT_EQ(g.engine().sceneName(), "Menu");
     EXPECT_EQ(g.engine().time().timeScale(), 0);
-    game::GameSpeed::chosen = 1;
 }
 
 // Once a level has ended, Space pauses nothing: the loss stops time for good and Space does not let

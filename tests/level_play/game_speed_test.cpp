@@ -24,7 +24,6 @@ void toFight(GameHarness& g) {
 std::string label(GameHarness& g) { return g.component<engine::Text>(std::string(kSpeedButton) + "/Speed Label").text; }
 
 TEST(GameSpeed, TheButtonAndFCycleTheSpeedWhichOutlastsTheLevelButNotTheMenu) {
-    game::GameSpeed::chosen = 1;
     GameHarness g;
     ASSERT_TRUE(g.startLevel(2));
     EXPECT_EQ(g.engine().stepsPerStep(), 1) << "the card phase runs at the normal speed";
@@ -58,7 +57,6 @@ TEST(GameSpeed, TheButtonAndFCycleTheSpeedWhichOutlastsTheLevelButNotTheMenu) {
     toFight(g);
     EXPECT_EQ(g.engine().stepsPerStep(), 2) << "the player's choice is kept for the next fight";
     EXPECT_EQ(label(g), "2×");
-    game::GameSpeed::chosen = 1;
 }
 
 }  // namespace

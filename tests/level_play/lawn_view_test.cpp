@@ -88,7 +88,7 @@ TEST(LawnView, EveryRowThatTakesPlantsOrZombiesShowsSod) {
         engine::OffscreenRenderer picture(1280, 720);
         ASSERT_TRUE(picture.render(g.engine()));
         const engine::Camera& cam = *g.engine().mainCamera();
-        const game::LevelData& d = GameManagement::levelData;
+        const game::LevelData& d = g.session().levelData;
 
         std::set<int> rows;  // zombie rows, and every row with a cell
         for (int r = 0; r < d.landRowCount; ++r) rows.insert(r);

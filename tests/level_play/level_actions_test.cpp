@@ -18,8 +18,8 @@
 #include "level_play/game_management.h"
 #include "support/game_harness.h"
 #include "support/scripted_game.h"
-#include "zombies/zombie.h"
 #include "ui/text.h"
+#include "zombies/zombie.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(LevelActions, TheCustomLevelMakesEveryCardFreeAndShowsTheRowButtons) {
     for (game::PlantGrid* cell : r.g.scene().find("Planting Management")->getComponentsInChildren<game::PlantGrid>())
         roots += cell->havePlanted;
     EXPECT_EQ(roots, 2);
-    EXPECT_EQ(game::SunNumber::nowSun, 0);
+    EXPECT_EQ(r.g.session().nowSun, 0);
 
     // Each row button sends a zombie down its own row.
     for (int row : {0, 4}) {

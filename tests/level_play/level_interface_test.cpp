@@ -16,9 +16,9 @@
 #include "render/sprite.h"
 #include "support/game_harness.h"
 #include "support/overlaid_assets.h"
+#include "support/test_paths.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
-#include "support/test_paths.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST(FreeCards, HoldWhetherTheCardsExistYetOrNot) {
         InterfaceGame t(100);
         t.beginFight();
         t.g.seconds(0.5);
-        t.counter().addSun(-game::SunNumber::nowSun);
+        t.counter().addSun(-t.g.session().nowSun);
         if (!cardsFirst) t.ui().makeCardsFree();
         t.g.seconds(2.5);
         if (cardsFirst) t.ui().makeCardsFree();

@@ -219,10 +219,10 @@ struct CopiedGame {
         engine::EngineOptions o;
         o.assetsRoot = assets.root();
         engine = std::make_unique<engine::Engine>(std::move(o));
-        game::registerGame(engine->registry());
+        game::registerGame(*engine);
     }
     bool start(int level) {
-        GameManagement::level = level;
+        game::gameSession(*engine).level = level;
         engine->loadScene("GameScene");
         engine->runFrames(1);
         return engine->scene().find("Planting Management") != nullptr;
@@ -256,13 +256,13 @@ TEST(LevelScript, EachLevelPublishesItsRecordPresetsItsSunPlacesItsMowersAndSche
         std::optional<LevelRecord> record = game::loadLevelRecord(g.engine().resources(), level, error);
         ASSERT_TRUE(record) << error;
         ASSERT_TRUE(g.startLevel(level));
-        const LevelData& d = GameManagement::levelData;
+        const LevelData& d = g.session().levelData;
         EXPECT_EQ(d, record->data);
         ASSERT_TRUE(g.gm().levelController);
         EXPECT_EQ(g.gm().levelController->typeName(), game::LevelController::scriptName(level));
         std::string sun = record->startingSun.empty() ? "250" : record->startingSun;  // "250": the scene's own
         EXPECT_EQ(g.component<engine::Text>("TopCanvas/MotionPanel-top/Seed Bank/Sun Text").text, sun);
-        EXPECT_EQ(game::SunNumber::nowSun, std::stoi(sun)) << "the counter reads the preset text on its first frame";
+        EXPECT_EQ(g.session().nowSun, std::stoi(sun)) << "the counter reads the preset text on its first frame";
 
         g.gm().awakeAll();
         std::vector<engine::GameObject*> mowers = g.at("Mowers").children();
@@ -287,9 +287,9 @@ TEST(LevelScript, EachLevelPublishesItsRecordPresetsItsSunPlacesItsMowersAndSche
 TEST(LevelScript, Level205PlaysTheWavesOfLevel204) {
     testsupport::GameHarness g;
     ASSERT_TRUE(g.startLevel(205));
-    EXPECT_EQ(GameManagement::levelData.level, 204);
-    EXPECT_EQ(GameManagement::levelData.levelName, "全随机礼盒");
-    EXPECT_EQ(GameManagement::level, 205);
+    EXPECT_EQ(g.session().levelData.level, 204);
+    EXPECT_EQ(g.session().levelData.levelName, "全随机礼盒");
+    EXPECT_EQ(g.session().level, 205);
 }
 
 }  // namespace

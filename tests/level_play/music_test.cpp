@@ -18,7 +18,6 @@ namespace {
 struct MusicGame : testing::Test {
     testsupport::GameHarness g;
     void SetUp() override { ASSERT_TRUE(g.startLevel(3)); }
-    void TearDown() override { game::GameManagement::audioVolume = 1; }
     game::BGMusicControl& music() { return g.component<game::BGMusicControl>("Background"); }
     engine::AudioSource& source() { return g.component<engine::AudioSource>("Background"); }
 };
@@ -33,7 +32,7 @@ TEST_F(MusicGame, AChangeRestartsTheNewTrackFromItsStart) {
 }
 
 TEST_F(MusicGame, TheFadeFallsToSilenceSwitchesAtItsQuietPointAndRisesBack) {
-    game::GameManagement::audioVolume = 0.8f;
+    g.session().audioVolume = 0.8f;
     music().changeMusicSmoothly("Music_Belt");
     auto& anim = g.component<engine::Animator>("Background");
     EXPECT_TRUE(anim.enabled());
@@ -62,7 +61,7 @@ TEST_F(MusicGame, TheSlidersVolumeIsKeptForTheNextScene) {
     music().slider = slider;
     slider->setValue(0.3f, false);
     music().OnVolumeChanged();
-    EXPECT_FLOAT_EQ(game::GameManagement::audioVolume, 0.3f);
+    EXPECT_FLOAT_EQ(g.session().audioVolume, 0.3f);
     EXPECT_FLOAT_EQ(source().volume, 0.3f);
 
     ASSERT_TRUE(g.startLevel(5));  // back through the menu to another level

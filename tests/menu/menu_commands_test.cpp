@@ -21,7 +21,7 @@ TEST(MenuCommands, LevelButtonStartsALevelFromItsList) {
     MenuScript s;
     ASSERT_TRUE(s.r.runner->run("menu-button Help\nlevel-button 100\n")) << s.r.runner->error();
     EXPECT_EQ(s.r.g.engine().sceneName(), "GameScene");
-    EXPECT_EQ(game::GameManagement::level, 100);
+    EXPECT_EQ(s.r.g.session().level, 100);
     EXPECT_EQ(s.r.g.engine().time().timeScale(), 1.f);
 }
 

@@ -94,7 +94,7 @@ TEST(MenuLevelList, AWinShowsPassedAndUnlocksTheNextLevelAtTheNextOpening) {
     m.press("Canvas/MainScene/Adventure");
     m.pressLevel(0);
     ASSERT_EQ(m.g().engine().sceneName(), "GameScene");
-    EXPECT_EQ(game::GameManagement::level, 0);
+    EXPECT_EQ(m.g().session().level, 0);
     // Paused, won (the win is kept at once), then left by Escape: the menu comes up with time still
     // stopped.
     m.g().press("Space");
@@ -115,7 +115,7 @@ TEST(MenuLevelList, AWinShowsPassedAndUnlocksTheNextLevelAtTheNextOpening) {
     // The level button sets time going again.
     m.pressLevel(1);
     ASSERT_EQ(m.g().engine().sceneName(), "GameScene");
-    EXPECT_EQ(game::GameManagement::level, 1);
+    EXPECT_EQ(m.g().session().level, 1);
     EXPECT_EQ(m.g().engine().time().timeScale(), 1.f);
 }
 

@@ -35,7 +35,7 @@ TEST(MenuSettings, TheDifficultySliderPicksFiveBandsWithTheRightEndTheHardest) {
                    Case{0.8f, 5}, Case{0.99f, 5}, Case{1.0f, 5}}) {
         slider.setValue(c.value);
         m.g().frames(1);
-        EXPECT_EQ(game::ZombieManagement::levelVolume, c.difficulty) << "at " << c.value;
+        EXPECT_EQ(m.g().session().difficulty, c.difficulty) << "at " << c.value;
         EXPECT_EQ(m.g().component<engine::Text>(kDifficultyText).text, "难度" + std::to_string(c.difficulty)) << "at " << c.value;
     }
 }
@@ -47,7 +47,7 @@ TEST(MenuSettings, DifficultyFiveAtNinetyFiveHundredthsComesBackThere) {
     EXPECT_FALSE(m.g().component<engine::Button>("Canvas/MainScene/Adventure").interactable);
     m.g().component<engine::Slider>(kDifficulty).setValue(0.95f);
     m.g().frames(1);
-    EXPECT_EQ(game::ZombieManagement::levelVolume, 5);
+    EXPECT_EQ(m.g().session().difficulty, 5);
     EXPECT_EQ(m.g().component<engine::Text>(kDifficultyText).text, "难度5");
     m.press("Canvas/SetPanel/SetClose");
     EXPECT_TRUE(m.g().component<engine::Button>("Canvas/MainScene/Adventure").interactable);
@@ -55,13 +55,13 @@ TEST(MenuSettings, DifficultyFiveAtNinetyFiveHundredthsComesBackThere) {
     m.press("Canvas/MainScene/Adventure");
     m.pressLevel(0);
     ASSERT_EQ(m.g().engine().sceneName(), "GameScene");
-    EXPECT_EQ(game::ZombieManagement::levelVolume, 5);
+    EXPECT_EQ(m.g().session().difficulty, 5);
     m.escapeToMenu();
     ASSERT_EQ(m.g().engine().sceneName(), "Menu");
     EXPECT_FLOAT_EQ(m.g().component<engine::Slider>(kDifficulty).value(), 0.95f);
     m.press("Canvas/MainScene/Settings");
     EXPECT_EQ(m.g().component<engine::Text>(kDifficultyText).text, "难度5");
-    EXPECT_EQ(game::ZombieManagement::levelVolume, 5);
+    EXPECT_EQ(m.g().session().difficulty, 5);
 }
 
 TEST(MenuSettings, TheMusicVolumeCarriesIntoALevelAndALevelsVolumeIntoTheNext) {
@@ -76,14 +76,14 @@ TEST(MenuSettings, TheMusicVolumeCarriesIntoALevelAndALevelsVolumeIntoTheNext) {
     m.press("Canvas/MainScene/Adventure");
     m.pressLevel(0);
     ASSERT_EQ(m.g().engine().sceneName(), "GameScene");
-    EXPECT_FLOAT_EQ(game::GameManagement::audioVolume, 0.4f);
+    EXPECT_FLOAT_EQ(m.g().session().audioVolume, 0.4f);
     EXPECT_FLOAT_EQ(m.g().component<engine::AudioSource>("Background").volume, 0.4f);
 
     // A volume set on the level's own slider (on the pause board) is the one of the next level.
     auto& levelSlider = m.g().component<engine::Slider>("PanelCanvas/Pause Panel/Board/Music Slider");
     EXPECT_FLOAT_EQ(levelSlider.value(), 0.4f);
     levelSlider.setValue(0.25f);
-    EXPECT_FLOAT_EQ(game::GameManagement::audioVolume, 0.25f);
+    EXPECT_FLOAT_EQ(m.g().session().audioVolume, 0.25f);
     EXPECT_FLOAT_EQ(m.g().component<engine::AudioSource>("Background").volume, 0.25f);
     m.escapeToMenu();
     ASSERT_EQ(m.g().engine().sceneName(), "Menu");

@@ -25,7 +25,7 @@ SensorGame::SensorGame() : g("sensors") {
     if (!r.find("ChomperHead")) r.add<game::ChomperHead, game::Head>("ChomperHead");
 }
 
-float SensorGame::rowY(int row) { return game::GameManagement::levelData.zombieInitPosY.at(static_cast<size_t>(row)); }
+float SensorGame::rowY(int row) { return g.harness().session().levelData.zombieInitPosY.at(static_cast<size_t>(row)); }
 
 engine::GameObject& SensorGame::root(int row, int col, const std::string& name) { return g.place(row, col, name).gameObject(); }
 

@@ -33,7 +33,7 @@ struct CherryGame : ShotGame {
         return *area;
     }
     // The middle of a standing zombie's collider, in row 2.
-    engine::Vec3 chest(float x) { return {x, game::GameManagement::levelData.zombieInitPosY.at(2) + 0.6f, 0}; }
+    engine::Vec3 chest(float x) { return {x, g.harness().session().levelData.zombieInitPosY.at(2) + 0.6f, 0}; }
 };
 
 TEST(CherryBullet, GrowsExplosiveAfterTheTimeItsStartingScaleNeeds) {

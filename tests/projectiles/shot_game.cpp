@@ -8,8 +8,8 @@
 #include "core/scene.h"
 #include "level_play/game_management.h"
 #include "resources/resources.h"
-#include "waves/zombie_management.h"
 #include "support/test_paths.h"
+#include "waves/zombie_management.h"
 
 namespace shottest {
 
@@ -29,7 +29,7 @@ ShotGame::ShotGame() {
     g.engine().registry().add<StandInCone>("StandInCone");
 }
 
-float ShotGame::groundOf(int row) const { return game::GameManagement::levelData.zombieInitPosY.at(static_cast<size_t>(row)); }
+float ShotGame::groundOf(int row) { return g.harness().session().levelData.zombieInitPosY.at(static_cast<size_t>(row)); }
 
 ColdCountingZombie& ShotGame::zombie(int row, float x, const std::string& fixture) {
     const std::string file = std::string(ROOTSTOCK_TEST_FIXTURES "/projectiles/Prefabs/Zombies/") + fixture + ".json";

@@ -62,7 +62,7 @@ public:
     bool played(const std::string& clip) const { return g.played(clip); }
 
 private:
-    float groundOf(int row) const;
+    float groundOf(int row);
 };
 
 }  // namespace shottest

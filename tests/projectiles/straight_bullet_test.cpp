@@ -19,7 +19,7 @@ struct ShotGame {
     zombietest::ZombieGame g;
     Zombie& zombie(int row, float x) { return g.spawnAt(row, x); }
     StraightBullet& pea(int row, float x, float lift = 0.3f) {
-        float y = GameManagement::levelData.zombieInitPosY[static_cast<size_t>(row)] + lift;
+        float y = g.harness().session().levelData.zombieInitPosY[static_cast<size_t>(row)] + lift;
         return *g.engine().instantiate("Prefabs/Bullets/Pea", {x, y, 0})->getComponent<StraightBullet>();
     }
 };

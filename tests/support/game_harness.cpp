@@ -17,11 +17,11 @@ GameHarness::GameHarness(HarnessOptions options) {
     o.assetsRoot = std::move(options.assetsRoot);
     o.backend = std::move(b);
     engine_ = std::make_unique<engine::Engine>(std::move(o));
-    game::registerGame(engine_->registry());
+    game::registerGame(*engine_);
 }
 
 bool GameHarness::startLevel(int level) {
-    game::GameManagement::level = level;
+    session().level = level;
     engine_->time().setTimeScale(1);
     engine_->loadScene("GameScene");
     engine_->runFrames(1);

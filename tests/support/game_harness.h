@@ -14,6 +14,7 @@
 #include "core/scene.h"
 #include "engine.h"
 #include "level_play/game_management.h"
+#include "session/game_session.h"
 
 namespace testsupport {
 
@@ -28,10 +29,11 @@ public:
     explicit GameHarness(HarnessOptions options);
 
     engine::Engine& engine() { return *engine_; }
+    game::GameSession& session() { return game::gameSession(*engine_); }
     engine::HeadlessBackend& backend() { return *backend_; }
     engine::Scene& scene() { return engine_->scene(); }
 
-    // Sets GameManagement::level, loads "GameScene" and runs its first frame; false if it did not start.
+    // Sets the session's level, loads "GameScene" and runs its first frame; false if it did not start.
     bool startLevel(int level);
     void seconds(double s) { engine_->runSeconds(s); }
     void frames(int n) { engine_->runFrames(n); }

@@ -29,7 +29,7 @@ TEST_P(DefendedLevel, IsWon) {
     std::string script = "level " + std::to_string(GetParam()) + "\nuntil fight\nsun 50000\n";
     ASSERT_TRUE(s.runner->run(script)) << s.runner->error();
     script.clear();
-    for (int row = 0; row < GameManagement::levelData.landRowCount; ++row)
+    for (int row = 0; row < s.g.session().levelData.landRowCount; ++row)
         for (int col = 0; col < 4; ++col) {
             std::string cell = "cell " + std::to_string(row) + " " + std::to_string(col);
             script += "card WallNut\n" + cell + "\ncard PeaHead\n" + cell + " 0\ncard PeaHead\n" + cell + " 1\n";

@@ -13,8 +13,8 @@
 #include "level_play/game_management.h"
 #include "support/game_harness.h"
 #include "support/overlaid_assets.h"
-#include "zombies/zombie.h"
 #include "support/test_paths.h"
+#include "zombies/zombie.h"
 
 namespace {
 
@@ -24,11 +24,10 @@ struct WaveGame {
     testsupport::GameHarness g;
     explicit WaveGame(int level, int difficulty = 3)
         : g(testsupport::HarnessOptions{1, testsupport::overlaidAssets(ROOTSTOCK_TEST_FIXTURES "/waves")}) {
-        ZombieManagement::levelVolume = difficulty;
+        g.session().difficulty = difficulty;
         if (!g.startLevel(level)) throw std::runtime_error("the level did not start");
         g.gm().awakeAll();
     }
-    ~WaveGame() { ZombieManagement::levelVolume = 3; }
     ZombieManagement& zm() { return g.component<ZombieManagement>("Zombie Management"); }
     std::vector<game::Zombie*> alive() {
         std::vector<game::Zombie*> out;

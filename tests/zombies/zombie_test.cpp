@@ -9,9 +9,9 @@
 #include "core/scene.h"
 #include "io/log.h"
 #include "lawn/plant.h"
-#include "waves/zombie_management.h"
-#include "render/sprite.h"
 #include "level_play/lawn_mower.h"
+#include "render/sprite.h"
+#include "waves/zombie_management.h"
 #include "zombies/shield1.h"
 #include "zombies/zombie_game.h"
 
@@ -21,12 +21,7 @@ using zombietest::highlightOf;
 using zombietest::orderOf;
 using zombietest::ZombieGame;
 
-struct DifficultyGuard {
-    ~DifficultyGuard() { game::ZombieManagement::levelVolume = 3; }
-};
-
 TEST(ZombieDifficulty, HitPointsAndSpeedScaleBeforeTheFirstFrame) {
-    DifficultyGuard guard;
     struct Case {
         int level;
         int hitPoints;

@@ -19,6 +19,7 @@
 #include "io/log.h"
 #include "menu/level_manager.h"
 #include "resources/resources.h"
+#include "session/game_session.h"
 #include "time/time.h"
 #include "waves/zombie_management.h"
 
@@ -55,7 +56,7 @@ private:
 // Sets up the engine for a run: the save file of a player arriving at the level, the difficulty,
 // the menu. False (logged) when the save file cannot be written.
 bool prepare(engine::Engine& e, int level, int difficulty) {
-    game::registerGame(e.registry());
+    game::registerGame(e);
     game::LevelInfos progress = progressBefore(level, game::LevelManager::GetDefaultLevelInfos(e.resources()));
     std::string why;
     if (!engine::files::writeAtomic(game::LevelManager::GetPersistentPath(game::LevelManager::dataName),
@@ -63,7 +64,7 @@ bool prepare(engine::Engine& e, int level, int difficulty) {
         engine::log::error("autoplay: cannot write the run's save file: {}", why);
         return false;
     }
-    game::ZombieManagement::levelVolume = difficulty;  // as the settings' difficulty slider leaves it
+    game::gameSession(e).difficulty = difficulty;  // as the settings' difficulty slider leaves it
     return e.loadSceneNow("Menu");
 }
 

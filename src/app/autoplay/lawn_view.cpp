@@ -24,6 +24,7 @@
 #include "physics/collider.h"
 #include "render/camera.h"
 #include "resources/resources.h"
+#include "session/game_session.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
 #include "zombies/shield1.h"
@@ -235,8 +236,8 @@ LawnView look(engine::Engine& e) {
     v.time = e.time().time();
     auto* gm = componentOn<game::GameManagement>(e, "Game Management");
     if (!gm) return v;
-    v.rowHeights = game::GameManagement::levelData.zombieInitPosY;
-    if (componentOn<game::SunNumber>(e, "Sun Text")) v.sun = game::SunNumber::nowSun;
+    v.rowHeights = game::gameSession(e).levelData.zombieInitPosY;
+    if (componentOn<game::SunNumber>(e, "Sun Text")) v.sun = game::gameSession(e).nowSun;
     if (gm->won()) v.phase = SeenPhase::Won;
     else if (gm->lost()) v.phase = SeenPhase::Lost;
     else if (!gm->fightBegun()) {

@@ -1,5 +1,5 @@
 // LevelData: the record that describes one level. Its level script fills every field on scene
-// creation and publishes it in GameManagement::levelData, where every other part reads it.
+// creation and publishes it in the session's levelData, where every other part reads it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The range of the difficulty, which the wave controller keeps as ZombieManagement::levelVolume.
+// The range of the difficulty, which the session keeps as difficulty (the wave controller's levelVolume).
 #pragma once
 
 namespace game {
