@@ -5,7 +5,7 @@
 #include "input/input.h"
 #include "io/log.h"
 #include "lawn/planting_management.h"
-#include "level_play/game_management.h"
+#include "session/game_session.h"
 #include "render/camera.h"
 
 namespace game {
@@ -29,13 +29,8 @@ PlantingManagement* plantingManagement(engine::Engine& e) {
 }
 
 void caution(engine::Engine& e, const std::string& text) {
-    engine::GameObject* o = e.scene().find("Game Management");
-    GameManagement* gm = o ? o->getComponent<GameManagement>() : nullptr;
-    if (!gm) {
+    if (gameSession(e).events.raise(CautionAsked{text}) == 0)
         engine::log::warn("lawn: no \"Game Management\" to show the caution \"{}\"", text);
-        return;
-    }
-    gm->caution(text);
 }
 
 }  // namespace game

@@ -50,6 +50,10 @@ void GameManagement::describe(engine::TypeBuilder<GameManagement>& t) {
 }
 
 void GameManagement::awake() {
+    GameEvents& events = gameSession(engine()).events;
+    reachedHouse_ = events.subscribe<ZombieReachedHouse>([this](const ZombieReachedHouse&) { gameOver(); });
+    wavesCleared_ = events.subscribe<WavesCleared>([this](const WavesCleared&) { win(); });
+    cautionAsked_ = events.subscribe<CautionAsked>([this](const CautionAsked& c) { caution(c.text); });
     if (!createLevelScript()) return;
     showBackground();
     createPlantingLayout();

@@ -24,6 +24,7 @@
 
 #include "core/component.h"
 #include "level_play/level_controller.h"
+#include "session/game_events.h"
 #include "session/level_data.h"
 #include "time/routine.h"
 
@@ -80,6 +81,7 @@ private:
     // Records the level's ending; false (logged) when it has ended already.
     bool end(const char* how);
 
+    GameEvents::Subscription reachedHouse_, wavesCleared_, cautionAsked_;
     bool fightBegun_ = false;
     bool paused_ = false;  // between gamePause() and gameContinue()
     enum class Ending { None, Won, Lost };

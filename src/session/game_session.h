@@ -1,7 +1,7 @@
 // GameSession: what the game keeps from one scene to the next within one run of one engine: the
 // level to play and its record, the music volume, the difficulty, the sun, the heads handed from a
-// dying root to its successor, the zombies' drawing-order counter and the chosen game speed. Each
-// engine has its own (two engines in one process see nothing of each other's); it is made when the
+// dying root to its successor, the zombies' drawing-order counter and the chosen game speed; and
+// the events the lower parts of the game raise for the parts above. Each engine has its own (two engines in one process see nothing of each other's); it is made when the
 // game registers itself on an engine and reached through gameSession(engine).
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "session/game_events.h"
 #include "session/level_data.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct GameSession {
     HandOverList ips;           // shared by every plant; successors empty it
     int zombieOrderOffset = 0;  // setPosRow calls since the engine started; never reset
     int gameSpeed = 1;          // 1, 2 or 3; lives on between levels
+    GameEvents events;          // raised below, heard above (the waves, the level)
 };
 
 GameSession& gameSession(engine::Engine& engine);

@@ -10,7 +10,6 @@
 #include "io/log.h"
 #include "level_play/caption.h"
 #include "level_play/decreasing_slider.h"
-#include "level_play/game_management.h"
 #include "resources/resources.h"
 #include "session/game_session.h"
 #include "time/routine.h"
@@ -47,6 +46,9 @@ void ZombieManagement::describe(engine::TypeBuilder<ZombieManagement>& t) {
 }
 
 void ZombieManagement::awake() {
+    GameEvents& events = gameSession(engine()).events;
+    zombieDied_ = events.subscribe<ZombieDied>([this](const ZombieDied&) { minusZombieNumAll(); });
+    summons_ = events.subscribe<SummonZombies>([this](const SummonZombies& s) { BossGenerateZombies(s.number, s.name); });
     if (engine::GameObject* meter = engine().scene().findIncludingInactive("FlagMeter-Slider"))
         flagMeter = engine::Ref<DecreasingSlider>(meter->getComponent<DecreasingSlider>());
 }
@@ -197,8 +199,7 @@ void ZombieManagement::minusZombieNumAll() {
 // The schedule is over and nothing counted is alive.
 void ZombieManagement::declareWinIfCleared() {
     if (!isOver || zombieNum_now > 0) return;
-    if (engine::GameObject* gm = engine().scene().findIncludingInactive("Game Management"))
-        if (auto* g = gm->getComponent<GameManagement>()) g->win();
+    gameSession(engine()).events.raise(WavesCleared{});
 }
 
 void ZombieManagement::bossCome(int blood) {

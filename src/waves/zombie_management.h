@@ -18,6 +18,7 @@
 
 #include "core/asset_path.h"
 #include "core/component.h"
+#include "session/game_events.h"
 #include "core/object.h"
 #include "waves/time_node.h"
 
@@ -55,6 +56,7 @@ public:
     bool NoBoss = true;
 
     static void describe(engine::TypeBuilder<ZombieManagement>& t);
+    // Hears the zombies' deaths and summons (and finds the flag meter).
     void awake() override;
     void start() override;
 
@@ -78,6 +80,7 @@ public:
     bool roomForZombie();
 
 private:
+    GameEvents::Subscription zombieDied_, summons_;
     bool toldFull_ = false;
     int drawRow();
     void spawn(const std::string& name, int row, float x);

@@ -5,7 +5,7 @@
 #include "core/registry.h"
 #include "engine.h"
 #include "render/sprite.h"
-#include "waves/zombie_management.h"
+#include "session/game_session.h"
 
 namespace game {
 
@@ -59,11 +59,11 @@ void FlagZombie::start() {
 
 void FlagZombie::stir() {
     playOnce(kStirSound);
-    ZombieManagement* waves = ZManage.get();
+    engine::GameObject* waves = ZManage.get();
     if (!waves) return;
     // Gathered first: a speed-up is free to change the lawn while the rally goes round.
     std::vector<engine::Ref<Zombie>> rallied;
-    for (engine::GameObject* child : waves->gameObject().children())
+    for (engine::GameObject* child : waves->children())
         for (Zombie* z : child->getComponents<Zombie>())
             if (z->alive) rallied.emplace_back(z);
     for (auto& ref : rallied)
@@ -89,10 +89,11 @@ void HornZombie::blow() {
 void HornZombie::sound() {
     playOnce(kHornSound);
     const int n = engine().random().range(2, 4);
-    if (ZombieManagement* waves = ZManage.get()) {
-        waves->BossGenerateZombies(n, "NormZombie");
-        waves->BossGenerateZombies(n - 2, "BucketZombie");
-        waves->BossGenerateZombies(5 - n, "ConeZombie");
+    if (ZManage) {
+        GameEvents& events = gameSession(engine()).events;
+        events.raise(SummonZombies{n, "NormZombie"});
+        events.raise(SummonZombies{n - 2, "BucketZombie"});
+        events.raise(SummonZombies{5 - n, "ConeZombie"});
     }
     if (engine::Animator* a = myAnimator.get()) a->setBool("Blow", false);
 }

@@ -8,13 +8,11 @@
 #include "core/scene.h"
 #include "engine.h"
 #include "lawn/plant.h"
-#include "level_play/game_management.h"
 #include "physics/collider.h"
 #include "render/particle_system.h"
 #include "render/sprite.h"
 #include "session/difficulty.h"
 #include "session/game_session.h"
-#include "waves/zombie_management.h"
 #include "zombies/shield1.h"
 
 namespace game {
@@ -26,11 +24,6 @@ constexpr int kBands = Zombie::kOrderLimit / Zombie::kBandOrders - 1;  // the la
 
 // The difficulty set by the menu, 1 to 5.
 int levelVolume(engine::Engine& e) { return std::clamp(gameSession(e).difficulty, Difficulty::kMin, Difficulty::kMax); }
-
-ZombieManagement* waveController(const engine::Scene& scene) {
-    engine::GameObject* o = scene.find("Zombie Management");
-    return o ? o->getComponent<ZombieManagement>() : nullptr;
-}
 
 std::string rowLayer(int row) { return "Zombie-" + std::to_string(row); }
 
@@ -103,7 +96,7 @@ void Zombie::start() {
     if (level > 1) oriSpeed = speed * engine().random().range(1.0f, 1.0f + 0.1f * static_cast<float>(level));
     if (engine::Animator* a = myAnimator.get()) a->speed *= oriSpeed;
     bloodVolumeMax = bloodVolume;
-    ZManage = waveController(gameObject().scene());
+    ZManage = gameObject().scene().find("Zombie Management");
 }
 
 // ---- Row and draw layers ----
@@ -187,10 +180,7 @@ void Zombie::onTriggerEnter(engine::Collider& other) {
         plant = p;
         return;
     }
-    if (o.compareTag("GameOverLine")) {
-        engine::GameObject* gm = gameObject().scene().find("Game Management");
-        if (GameManagement* m = gm ? gm->getComponent<GameManagement>() : nullptr) m->gameOver();
-    }
+    if (o.compareTag("GameOverLine")) gameSession(engine()).events.raise(ZombieReachedHouse{});
 }
 
 void Zombie::onTriggerExit(engine::Collider& other) {
@@ -249,9 +239,7 @@ void Zombie::beBurned() {
 bool Zombie::markDead() {
     if (!alive) return false;
     alive = false;
-    // A zombie dying before its first frame has not looked for the wave controller yet.
-    ZombieManagement* waves = ZManage ? ZManage.get() : waveController(gameObject().scene());
-    if (waves) waves->minusZombieNumAll();
+    gameSession(engine()).events.raise(ZombieDied{});
     return true;
 }
 

@@ -35,7 +35,6 @@ namespace game {
 
 class Plant;
 class Shield1;
-class ZombieManagement;
 
 enum class ZombieSize { Normal = 0, Small = 1, Big = 2, Car = 3 };
 
@@ -68,7 +67,7 @@ public:
     engine::Ref<engine::GameObject> arm;
     engine::SpritePath armPic;  // the upper arm's own picture, kept by kinds that swap in a torn one
     SpriteList spriteRenderers;  // the parts that flash and take tints; filled by setPosRow
-    engine::Ref<ZombieManagement> ZManage;  // the wave controller on "Zombie Management", found on the first frame
+    engine::Ref<engine::GameObject> ZManage;  // the wave controller's "Zombie Management", found on the first frame
     bool CanbeReplace = false;
     engine::RoutineHandle toxicTimeCoroutine;
     engine::RoutineHandle coldTimeCoroutine;

@@ -11,6 +11,7 @@
 #include "io/log.h"
 #include "level_play/caption.h"
 #include "level_play/game_management.h"
+#include "projectiles/straight_bullet.h"
 #include "support/game_harness.h"
 #include "support/overlaid_assets.h"
 #include "support/test_paths.h"
@@ -85,6 +86,33 @@ TEST(Waves, TheWinComesOnceTheScheduleIsOverAndTheLawnClear) {
     EXPECT_EQ(caption.captionQueue.back().caption, "FinalWave");
     w.killAll();
     EXPECT_TRUE(w.g.gm().won());
+}
+
+// The last zombie of the final wave, hit by two peas in one frame: it dies once, the count reaches
+// zero once and the win is declared once, in that frame.
+TEST(Waves, TheLastZombieShotByTwoPeasInOneFrameDeclaresTheWinOnce) {
+    WaveGame w(3);
+    for (int i = 0; i < 3; ++i) {
+        w.g.seconds(1.1);
+        if (i < 2) w.killAll();
+    }
+    std::vector<game::Zombie*> last = w.alive();
+    ASSERT_EQ(last.size(), 1u);
+    ASSERT_TRUE(w.zm().isOver);
+    game::Zombie& z = *last.front();
+    z.bloodVolume = 1;
+    const float y = w.g.session().levelData.zombieInitPosY.at(static_cast<size_t>(z.pos_row)) + 0.6f;
+    const float x = z.gameObject().position().x - 0.3f;
+    engine::log::Capture logs;
+    for (int i = 0; i < 2; ++i) {
+        auto* pea = w.g.engine().instantiate("Prefabs/Bullets/Pea", {x, y, 0})->getComponent<game::StraightBullet>();
+        pea->initialize(z.pos_row);
+    }
+    for (int i = 0; i < 60 && !w.g.gm().won(); ++i) w.g.frames(1);
+    EXPECT_TRUE(w.g.gm().won());
+    EXPECT_FALSE(z.alive);
+    EXPECT_EQ(w.zm().zombieNum_now, 0) << "counted dead once";
+    for (const std::string& line : logs.lines()) EXPECT_EQ(line.find("ignored"), std::string::npos) << line;
 }
 
 TEST(Waves, ALastNodeThatSpawnsNothingOnAClearLawnWins) {
