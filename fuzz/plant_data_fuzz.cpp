@@ -1,5 +1,5 @@
 // The input as the plant data ("Json/LevelData/PlantData").
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 #include "fuzz_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,5 @@
 // The input as the plant introductions ("Json/LevelData/PlantIntro").
-#include "cards_sun/plant_intro.h"
+#include "cards/plant_intro.h"
 #include "fuzz_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "fuzz_engine.h"
-#include "menu/level_manager.h"
+#include "session/level_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::sharedEngine();  // logging off

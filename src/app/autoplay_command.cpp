@@ -9,8 +9,8 @@
 #include "app/autoplay/autoplay_run.h"
 #include "app/autoplay/balance_report.h"
 #include "engine.h"
-#include "menu/level_manager.h"
 #include "session/difficulty.h"
+#include "session/level_manager.h"
 
 namespace app {
 

@@ -10,7 +10,6 @@
 #include "app/automation.h"
 #include "app/autoplay/lawn_view.h"
 #include "app/testing_aids.h"
-#include "cards_sun/sun_number.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
@@ -18,6 +17,7 @@
 #include "level_play/ui_management.h"
 #include "session/difficulty.h"
 #include "session/game_session.h"
+#include "sun/sun_number.h"
 #include "waves/zombie_management.h"
 #include "zombies/zombie.h"
 

@@ -1,6 +1,6 @@
 #include "app/game_registration.h"
 
-#include "cards_sun/register.h"
+#include "cards/register.h"
 #include "core/registry.h"
 #include "engine.h"
 #include "lawn/register.h"
@@ -10,6 +10,7 @@
 #include "plants/register.h"
 #include "projectiles/register.h"
 #include "session/game_session.h"
+#include "sun/register.h"
 #include "waves/register.h"
 #include "zombies/register.h"
 
@@ -20,7 +21,8 @@ void registerGame(engine::Engine& engine) {
     gameSession(engine);  // made now, so it is there before any scene is built
     engine::Registry& registry = engine.registry();
     registerLevelPlay(registry);
-    registerCardsSun(registry);
+    registerCards(registry);
+    registerSun(registry);
     registerLawn(registry);
     registerPlants(registry);  // after the lawn: the roster derives from its bases
     registerZombies(registry);

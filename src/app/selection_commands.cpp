@@ -1,11 +1,11 @@
+#include "app/autoplay/lawn_view.h"
 #include "app/selection_commands.h"
 #include "app/widget_press.h"
-#include "app/autoplay/lawn_view.h"
 
 #include <string>
 
-#include "cards_sun/card_choose.h"
-#include "cards_sun/select_card.h"
+#include "cards/card_choose.h"
+#include "cards/select_card.h"
 #include "core/game_object.h"
 #include "core/scene.h"
 #include "engine.h"

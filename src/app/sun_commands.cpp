@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "cards_sun/sun_drops.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "resources/resources.h"
+#include "sun/sun_drops.h"
 
 namespace app {
 

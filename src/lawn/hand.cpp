@@ -1,7 +1,7 @@
 #include "lawn/hand.h"
 
 #include "audio/audio_source.h"
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "lawn/planting_management.h"

@@ -4,8 +4,7 @@
 #include <cctype>
 
 #include "audio/audio_source.h"
-#include "cards_sun/card.h"
-#include "cards_sun/sun_number.h"
+#include "cards/card.h"
 #include "core/registry.h"
 #include "engine.h"
 #include "input/input.h"
@@ -17,6 +16,7 @@
 #include "render/sprite.h"
 #include "resources/resources.h"
 #include "session/game_session.h"
+#include "sun/sun_number.h"
 
 namespace game {
 

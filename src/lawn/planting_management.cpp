@@ -1,13 +1,13 @@
 #include "lawn/planting_management.h"
 
-#include "cards_sun/card.h"
-#include "cards_sun/sun_number.h"
+#include "cards/card.h"
 #include "core/registry.h"
 #include "engine.h"
 #include "input/input.h"
 #include "lawn/scene_links.h"
 #include "render/sprite.h"
 #include "session/game_session.h"
+#include "sun/sun_number.h"
 
 namespace game {
 
@@ -17,6 +17,7 @@ void PlantingManagement::describe(engine::TypeBuilder<PlantingManagement>& t) {
 }
 
 void PlantingManagement::awake() {
+    cardPicked_ = gameSession(engine()).events.subscribe<CardPicked>([this](const CardPicked& e) { clickPlant(e.card); });
     if (toBePlanted_Script) return;
     if (engine::GameObject* preview = gameObject().find("To Be Planted")) toBePlanted_Script = preview->getComponent<ToBePlanted>();
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cards_sun/card.h"
-#include "cards_sun/plant_info.h"
+#include "cards/card.h"
+#include "cards/plant_info.h"
 #include "core/component.h"
 #include "core/math.h"
 #include "lawn/plant.h"
@@ -42,6 +42,7 @@ public:
     Card* pickedCard() const { return nowCard.get(); }
 
 private:
+    GameEvents::Subscription cardPicked_;
     engine::Ref<Card> nowCard;
 };
 

@@ -1,4 +1,4 @@
-#include "cards_sun/card.h"
+#include "cards/card.h"
 #include "core/registry.h"
 #include "lawn/effect_lifetime.h"
 #include "lawn/head.h"

@@ -1,11 +1,13 @@
-// How the lawn reaches the rest of the game scene: objects found by their names, the pointer in
-// world coordinates, cautions and the sun counter. Every helper returns empty or does nothing when
+// How the lawn reaches the rest of the game scene: the planting controller found by its name and
+// cautions (the pointer in world coordinates is session/pointer_world.h, the sun counter
+// sun/sun_number.h). Every helper returns empty or does nothing when
 // what it looks for is absent, so a scene without a seed bank or a sun counter still plays.
 #pragma once
 
 #include <string>
 
-#include "core/math.h"
+#include "session/pointer_world.h"
+#include "sun/sun_number.h"
 
 namespace engine {
 class Engine;
@@ -14,14 +16,8 @@ class GameObject;
 
 namespace game {
 
-class SunNumber;
 class PlantingManagement;
 
-// The pointer on the plane z = 0, through the main camera; the origin without a camera.
-engine::Vec3 pointerWorld(engine::Engine& engine);
-
-// The counter on "Sun Text", or null.
-SunNumber* sunCounter(engine::Engine& engine);
 // The controller on "Planting Management", or null.
 PlantingManagement* plantingManagement(engine::Engine& engine);
 // Shows a caution through "Game Management"; logged when the scene has none.

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "audio/audio_source.h"
-#include "cards_sun/card.h"
-#include "cards_sun/sun_number.h"
+#include "cards/card.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
@@ -14,6 +13,7 @@
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
 #include "session/game_session.h"
+#include "sun/sun_number.h"
 
 namespace game {
 

@@ -50,6 +50,7 @@ void GameManagement::describe(engine::TypeBuilder<GameManagement>& t) {
 }
 
 void GameManagement::awake() {
+    gameSession(engine()).cardPhase = true;
     GameEvents& events = gameSession(engine()).events;
     reachedHouse_ = events.subscribe<ZombieReachedHouse>([this](const ZombieReachedHouse&) { gameOver(); });
     wavesCleared_ = events.subscribe<WavesCleared>([this](const WavesCleared&) { win(); });
@@ -142,12 +143,15 @@ engine::Routine GameManagement::CloseCautionAfterDelay(float delay) {
     if (Caution) Caution->setActive(false);
 }
 
+void GameManagement::onDestroy() { gameSession(engine()).cardPhase = false; }
+
 void GameManagement::awakeAll() {
     if (fightBegun_) {
         engine::log::warn("GameManagement: the fight has begun already");
         return;
     }
     fightBegun_ = true;
+    gameSession(engine()).cardPhase = false;
     if (motionLeft) motionLeft->setActive(true);
     if (gameSession(engine()).levelData.mower) placeMowers();
     for (auto& o : awakeList)

@@ -53,6 +53,7 @@ public:
     static void describe(engine::TypeBuilder<GameManagement>& t);
 
     void awake() override;
+    void onDestroy() override;
     void update() override;
 
     void caution(const std::string& text);

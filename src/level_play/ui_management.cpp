@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cards_sun/card.h"
-#include "cards_sun/card_choose.h"
-#include "cards_sun/select_card.h"
+#include "cards/card.h"
+#include "cards/card_choose.h"
+#include "cards/select_card.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"

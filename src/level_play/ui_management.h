@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 #include "core/component.h"
 
 namespace engine {

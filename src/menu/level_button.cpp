@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
-#include "level_play/game_management.h"
 #include "level_play/level_record.h"
-#include "menu/level_manager.h"
 #include "menu/mode_manager.h"
 #include "session/game_session.h"
+#include "session/level_manager.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/rect_transform.h"

@@ -14,7 +14,7 @@
 #include "core/component.h"
 #include "core/math.h"
 #include "core/object.h"
-#include "menu/level_info.h"
+#include "session/level_info.h"
 
 namespace engine {
 class Button;

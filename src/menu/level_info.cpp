@@ -1,4 +1,4 @@
-#include "menu/level_info.h"
+#include "session/level_info.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "session/game_session.h"
 #include "ui/slider.h"
 #include "ui/text.h"
-#include "waves/zombie_management.h"
 
 namespace game {
 

@@ -5,13 +5,11 @@
 #include "engine.h"
 #include "input/input.h"
 #include "io/log.h"
-#include "level_play/game_management.h"
 #include "menu/level_button.h"
 #include "session/game_session.h"
 #include "ui/button.h"
 #include "ui/slider.h"
 #include "ui/text.h"
-#include "waves/zombie_management.h"
 
 namespace game {
 

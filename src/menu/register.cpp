@@ -1,7 +1,7 @@
 #include "menu/register.h"
 
 #include "core/registry.h"
-#include "menu/level_manager.h"
+#include "session/level_manager.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 
 #include "anim/animator.h"
 #include "audio/audio_source.h"
-#include "cards_sun/sun_drops.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"
@@ -15,6 +14,7 @@
 #include "lawn/plant.h"
 #include "physics/collider.h"
 #include "render/sprite.h"
+#include "sun/sun_drops.h"
 
 namespace game {
 

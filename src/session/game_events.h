@@ -15,6 +15,8 @@
 
 namespace game {
 
+class Card;
+
 // A zombie counted by the wave controller has died (once per zombie).
 struct ZombieDied {};
 // A zombie has reached the line behind the last mower: the level is lost.
@@ -25,6 +27,10 @@ struct WavesCleared {};
 struct SummonZombies {
     int number = 0;
     std::string name;  // the wave controller's name for the kind
+};
+// A seed card was pressed: it becomes the card in hand.
+struct CardPicked {
+    Card* card = nullptr;
 };
 // Something the player tried is refused; the level shows `text` as a caution.
 struct CautionAsked {

@@ -32,6 +32,7 @@ struct GameSession {
     HandOverList ips;           // shared by every plant; successors empty it
     int zombieOrderOffset = 0;  // setPosRow calls since the engine started; never reset
     int gameSpeed = 1;          // 1, 2 or 3; lives on between levels
+    bool cardPhase = false;     // a level is choosing its cards: from its manager's creation to the fight
     GameEvents events;          // raised below, heard above (the waves, the level)
 };
 

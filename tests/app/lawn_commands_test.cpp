@@ -52,7 +52,7 @@ TEST(LawnCommands, ACellPressWithoutAQuarterLandsAtTheCentreWhichIsQuarterOne) {
 
 #include "app/lawn_commands.h"
 #include "app/selection_commands.h"
-#include "cards_sun/card.h"
+#include "cards/card.h"
 #include "core/scene.h"
 #include "io/log.h"
 #include "support/scripted_game.h"

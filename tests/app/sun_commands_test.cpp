@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "cards_sun/sun_drops.h"
-#include "cards_sun/sun_management.h"
-#include "cards_sun/sun_number.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "lawn/lawn_game.h"
+#include "sun/sun_drops.h"
+#include "sun/sun_management.h"
+#include "sun/sun_number.h"
 
 namespace {
 

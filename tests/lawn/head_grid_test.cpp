@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "cards_sun/card.h"
+#include "cards/card.h"
 #include "core/scene.h"
 #include "lawn/head.h"
 #include "lawn/head_grid.h"

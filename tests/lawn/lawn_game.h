@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/automation.h"
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 #include "engine.h"
 #include "support/game_harness.h"
 

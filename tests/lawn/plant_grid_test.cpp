@@ -1,7 +1,7 @@
 // Presses on lawn cells: planting, the upgrade rule, heads on bare ground, the tools, the one-press rule.
 #include <gtest/gtest.h>
 
-#include "cards_sun/card.h"
+#include "cards/card.h"
 #include "core/scene.h"
 #include "io/log.h"
 #include "lawn/lawn_game.h"

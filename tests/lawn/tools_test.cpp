@@ -2,7 +2,7 @@
 // same frame picks up as well as one spread over two frames.
 #include <gtest/gtest.h>
 
-#include "cards_sun/card.h"
+#include "cards/card.h"
 #include "core/scene.h"
 #include "lawn/lawn_game.h"
 #include "lawn/planting_management.h"

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "audio/audio_source.h"
-#include "cards_sun/card.h"
-#include "cards_sun/card_choose.h"
-#include "cards_sun/sun_number.h"
+#include "cards/card.h"
+#include "cards/card_choose.h"
 #include "core/scene.h"
 #include "io/log.h"
 #include "level_play/caption.h"
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
+#include "sun/sun_number.h"
 #include "support/game_harness.h"
 #include "support/overlaid_assets.h"
 #include "support/test_paths.h"

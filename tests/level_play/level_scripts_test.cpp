@@ -12,13 +12,13 @@
 #include <unistd.h>
 
 #include "app/game_registration.h"
-#include "cards_sun/sun_number.h"
 #include "engine.h"
 #include "io/log.h"
 #include "level_play/lawn_mower.h"
 #include "level_play/level_controller.h"
 #include "level_play/level_record.h"
 #include "resources/resources.h"
+#include "sun/sun_number.h"
 #include "support/game_harness.h"
 #include "support/scratch.h"
 #include "ui/text.h"

@@ -6,7 +6,7 @@
 
 #include "io/files.h"
 #include "io/log.h"
-#include "menu/level_manager.h"
+#include "session/level_manager.h"
 #include "support/game_harness.h"
 #include "ui/image.h"
 #include "ui/text.h"

@@ -14,8 +14,8 @@
 #include "core/scene.h"
 #include "io/files.h"
 #include "io/log.h"
-#include "menu/level_manager.h"
 #include "resources/resources.h"
+#include "session/level_manager.h"
 #include "support/game_harness.h"
 #include "support/scratch.h"
 

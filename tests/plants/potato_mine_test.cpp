@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "anim/animator.h"
-#include "cards_sun/card.h"
-#include "cards_sun/plant_info.h"
+#include "cards/card.h"
+#include "cards/plant_info.h"
 #include "core/game_object.h"
 #include "core/scene.h"
 #include "engine.h"

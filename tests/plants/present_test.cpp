@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 #include "core/game_object.h"
 #include "engine.h"
 #include "lawn/lawn_game.h"

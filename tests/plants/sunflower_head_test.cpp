@@ -12,18 +12,18 @@
 #include <vector>
 
 #include "anim/animator.h"
-#include "cards_sun/sun_drops.h"
-#include "cards_sun/sun_management.h"
 #include "core/game_object.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "lawn/head_grid.h"
 #include "lawn/plant.h"
 #include "lawn/plant_grid.h"
-#include "plants/potato_mine.h"
 #include "physics/collider.h"
+#include "plants/potato_mine.h"
 #include "render/camera.h"
 #include "render/sprite.h"
+#include "sun/sun_drops.h"
+#include "sun/sun_management.h"
 #include "ui/rect_transform.h"
 #include "zombies/zombie_game.h"
 

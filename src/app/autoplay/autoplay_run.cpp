@@ -17,9 +17,9 @@
 #include "engine.h"
 #include "io/files.h"
 #include "io/log.h"
-#include "menu/level_manager.h"
 #include "resources/resources.h"
 #include "session/game_session.h"
+#include "session/level_manager.h"
 #include "time/time.h"
 #include "waves/zombie_management.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/autoplay/autoplayer.h"
-#include "menu/level_info.h"
+#include "session/level_info.h"
 
 namespace app {
 

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <map>
 
-#include "cards_sun/card.h"
-#include "cards_sun/card_choose.h"
-#include "cards_sun/cards_list.h"
-#include "cards_sun/select_card.h"
-#include "cards_sun/sun_drops.h"
-#include "cards_sun/sun_number.h"
+#include "cards/card.h"
+#include "cards/card_choose.h"
+#include "cards/cards_list.h"
+#include "cards/select_card.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "lawn/head.h"
@@ -25,6 +23,8 @@
 #include "render/camera.h"
 #include "resources/resources.h"
 #include "session/game_session.h"
+#include "sun/sun_drops.h"
+#include "sun/sun_number.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
 #include "zombies/shield1.h"

@@ -7,7 +7,7 @@
 // template part is optional, so a bare Card (a test's or the automation's hand card) works too.
 #pragma once
 
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 #include "core/component.h"
 #include "core/object.h"
 
@@ -20,7 +20,6 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class PlantingManagement;
 
 class Card : public engine::Component {
 public:
@@ -36,7 +35,6 @@ public:
     float timer = 0;            // seconds since cooling began
     bool coolingState = true;
     bool sunEnough = false;     // the counter holds at least the card's cost
-    engine::Ref<PlantingManagement> planting;
     PlantInfo cardInfo;
     bool move = false;          // rides a conveyor belt
     bool once = false;          // belt card: free, destroyed after one planting

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "cards_sun/plant_info.h"
-#include "cards_sun/plant_intro.h"
+#include "cards/plant_info.h"
+#include "cards/plant_intro.h"
 #include "core/component.h"
 #include "core/object.h"
 

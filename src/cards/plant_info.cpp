@@ -1,4 +1,4 @@
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
-#include "cards_sun/card_choose.h"
+#include "cards/card_choose.h"
 
 #include <string>
 
 #include "audio/audio_source.h"
-#include "cards_sun/card.h"
+#include "cards/card.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"

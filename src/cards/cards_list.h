@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 #include "core/component.h"
 #include "core/math.h"
 #include "core/object.h"
-#include "menu/level_info.h"
+#include "session/level_info.h"
 
 namespace engine {
 class Text;

@@ -1,4 +1,4 @@
-#include "cards_sun/card_slots.h"
+#include "cards/card_slots.h"
 
 #include "core/game_object.h"
 #include "core/registry.h"

@@ -1,7 +1,7 @@
-#include "cards_sun/select_card.h"
+#include "cards/select_card.h"
 
 #include "audio/audio_source.h"
-#include "cards_sun/card_choose.h"
+#include "cards/card_choose.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"

@@ -1,19 +1,19 @@
 // Sun drops in the real game: sky sun falling and fading, taps picking one drop and flying it to the
 // counter, the difficulty bonus, flower sun and falling stars, and the cards following the counter.
-#include "cards_sun/sun_drops.h"
+#include "sun/sun_drops.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "cards_sun/card.h"
-#include "cards_sun/sun_management.h"
-#include "cards_sun/sun_number.h"
+#include "cards/card.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "lawn/lawn_game.h"
 #include "render/camera.h"
 #include "render/sprite.h"
+#include "sun/sun_management.h"
+#include "sun/sun_number.h"
 #include "waves/zombie_management.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie_game.h"

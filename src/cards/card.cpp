@@ -1,4 +1,4 @@
-#include "cards_sun/card.h"
+#include "cards/card.h"
 
 #include <string>
 
@@ -6,8 +6,7 @@
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "engine.h"
-#include "lawn/planting_management.h"
-#include "lawn/scene_links.h"
+#include "session/game_session.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -56,7 +55,6 @@ void Card::init(const PlantInfo& info) {
 }
 
 void Card::start() {
-    planting = plantingManagement(engine());
     if (coolingTime > kCooledAtStartAbove) cooling();
     else endCooling();
     if (once) {
@@ -112,7 +110,7 @@ void Card::updateSunEnough(bool state) {
 
 void Card::click() {
     if (auto* sound = getComponent<engine::AudioSource>()) sound->play();
-    if (PlantingManagement* pm = planting ? planting.get() : plantingManagement(engine())) pm->clickPlant(this);
+    gameSession(engine()).events.raise(CardPicked{this});
 }
 
 void Card::setCover(bool shown) {

@@ -1,4 +1,4 @@
-#include "menu/level_manager.h"
+#include "session/level_manager.h"
 
 #include "core/registry.h"
 #include "engine.h"

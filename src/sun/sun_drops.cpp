@@ -1,17 +1,16 @@
-#include "cards_sun/sun_drops.h"
+#include "sun/sun_drops.h"
 
 #include <cmath>
 
 #include "anim/animator.h"
 #include "audio/audio_source.h"
-#include "cards_sun/sun_number.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "engine.h"
-#include "lawn/scene_links.h"
 #include "physics/collider.h"
 #include "render/sprite.h"
 #include "render/trail_renderer.h"
+#include "sun/sun_number.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 

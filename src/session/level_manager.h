@@ -22,7 +22,7 @@
 #include <string>
 
 #include "core/component.h"
-#include "menu/level_info.h"
+#include "session/level_info.h"
 
 namespace engine {
 class Resources;

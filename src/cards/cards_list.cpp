@@ -1,15 +1,14 @@
-#include "cards_sun/cards_list.h"
+#include "cards/cards_list.h"
 
-#include "cards_sun/card_choose.h"
+#include "cards/card_choose.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
-#include "level_play/game_management.h"
 #include "level_play/ui_management.h"
-#include "menu/level_manager.h"
 #include "session/game_session.h"
+#include "session/level_manager.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
 

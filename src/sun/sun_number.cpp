@@ -1,10 +1,12 @@
-#include "cards_sun/sun_number.h"
+#include "sun/sun_number.h"
 
 #include <charconv>
 #include <string>
 
-#include "cards_sun/card.h"
+#include "cards/card.h"
 #include "core/registry.h"
+#include "core/scene.h"
+#include "engine.h"
 #include "io/log.h"
 #include "session/game_session.h"
 #include "ui/text.h"
@@ -65,6 +67,11 @@ void SunNumber::updateCard() {
 void SunNumber::show() {
     engine::Text* t = myText ? myText.get() : getComponent<engine::Text>();
     if (t) t->setText(std::to_string(gameSession(engine()).nowSun));
+}
+
+SunNumber* sunCounter(engine::Engine& e) {
+    engine::GameObject* o = e.scene().find("Sun Text");
+    return o ? o->getComponent<SunNumber>() : nullptr;
 }
 
 }  // namespace game

@@ -1,19 +1,17 @@
-#include "cards_sun/sun_management.h"
+#include "sun/sun_management.h"
 
-#include "cards_sun/sun_drops.h"
-#include "cards_sun/sun_number.h"
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "engine.h"
 #include "input/input.h"
-#include "lawn/scene_links.h"
-#include "level_play/game_management.h"
 #include "physics/collider.h"
 #include "physics/physics.h"
 #include "resources/project_settings.h"
 #include "resources/resources.h"
 #include "session/game_session.h"
-#include "waves/zombie_management.h"
+#include "session/pointer_world.h"
+#include "sun/sun_drops.h"
+#include "sun/sun_number.h"
 
 namespace game {
 
@@ -55,11 +53,7 @@ void SunManagement::createSun() {
     invoke(createFunc, nextInterval());
 }
 
-bool SunManagement::inCardPhase() const {
-    engine::GameObject* o = gameObject().scene().find("Game Management");
-    auto* gm = o ? o->getComponent<GameManagement>() : nullptr;
-    return gm && !gm->fightBegun();
-}
+bool SunManagement::inCardPhase() { return gameSession(engine()).cardPhase; }
 
 void SunManagement::ExSun() {
     if (!seedBankUp() || gameSession(engine()).difficulty <= kBonusFrom) return;

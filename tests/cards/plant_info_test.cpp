@@ -1,5 +1,5 @@
 // The plant data loader keeps every well-formed record and reports each malformed one once.
-#include "cards_sun/plant_info.h"
+#include "cards/plant_info.h"
 
 #include <gtest/gtest.h>
 

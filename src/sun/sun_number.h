@@ -14,6 +14,7 @@
 namespace engine {
 template <class T> class TypeBuilder;
 class Text;
+class Engine;
 }  // namespace engine
 
 namespace game {
@@ -39,5 +40,8 @@ public:
 private:
     void show();
 };
+
+// The counter on "Sun Text", or null.
+SunNumber* sunCounter(engine::Engine& engine);
 
 }  // namespace game

@@ -37,7 +37,7 @@ public:
 
 private:
     bool seedBankUp() const;
-    bool inCardPhase() const;
+    bool inCardPhase();
     float nextInterval();
 };
 

@@ -1,14 +1,14 @@
 // Seed cards built from the card template in the real seed bank: frames, cost, cooling, the grey
 // cover following the sun, belt cards and picking a card up.
-#include "cards_sun/card.h"
+#include "cards/card.h"
 
 #include <gtest/gtest.h>
 
-#include "cards_sun/sun_number.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "lawn/lawn_game.h"
 #include "lawn/planting_management.h"
+#include "sun/sun_number.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"

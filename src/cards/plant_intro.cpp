@@ -1,4 +1,4 @@
-#include "cards_sun/plant_intro.h"
+#include "cards/plant_intro.h"
 
 #include <set>
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+
+// The seed cards, the card selection and the plant introductions' components.
+void registerCards(engine::Registry& registry);
+
+}  // namespace game

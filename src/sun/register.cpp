@@ -1,0 +1,19 @@
+#include "sun/register.h"
+
+#include "core/registry.h"
+#include "sun/sun_drops.h"
+#include "sun/sun_management.h"
+#include "sun/sun_number.h"
+
+namespace game {
+
+void registerSun(engine::Registry& r) {
+    r.add<SunNumber>("SunNumber");
+    r.add<SunManagement>("SunManagement");
+    r.add<SunBase>("SunBase");
+    r.add<SkySun, SunBase>("SkySun");
+    r.add<FlowerSun, SunBase>("FlowerSun");
+    r.add<fallingStar, SunBase>("fallingStar");
+}
+
+}  // namespace game

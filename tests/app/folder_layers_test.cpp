@@ -1,0 +1,77 @@
+// The game's folders stand in layers, each above the ones it builds on: a folder includes only its
+// own headers and those of folders below it (the engine's are on the engine's own include path).
+// What a lower folder has to tell a higher one goes through the session's events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lowest first. A new game folder must be given its place here.
+const std::map<std::string, int> kLayer = {
+    {"session", 0}, {"cards", 1}, {"sun", 2},   {"lawn", 3},       {"zombies", 4}, {"waves", 5},
+    {"projectiles", 6}, {"plants", 7}, {"level_play", 8}, {"menu", 9}, {"app", 10},
+};
+
+// Includes of a higher folder not yet turned round, file by file; each is a debt, not a rule.
+const std::set<std::pair<std::string, std::string>> kNotYetTurned = {
+    // The card list and the present read the plant data the level interface loaded.
+    {"cards/cards_list.cpp", "level_play/ui_management.h"},
+    {"plants/present.cpp", "level_play/ui_management.h"},
+    // The card selection slides its panel and pans the camera back.
+    {"cards/select_card.cpp", "level_play/motion_select_card.h"},
+    {"cards/select_card.cpp", "level_play/move_camera.h"},
+    // The falling star bursts on zombies and held armour.
+    {"sun/sun_drops.cpp", "zombies/shield2.h"},
+    {"sun/sun_drops.cpp", "zombies/zombie.h"},
+    // The wave controller announces waves in the caption and moves the flag meter.
+    {"waves/zombie_management.cpp", "level_play/caption.h"},
+    {"waves/zombie_management.cpp", "level_play/decreasing_slider.h"},
+};
+
+TEST(FolderLayers, NoGameFolderIncludesOneAboveIt) {
+    const fs::path src = ROOTSTOCK_SOURCE_DIR;
+    const std::regex include(R"(^\s*#\s*include\s*"([a-z_]+)/([^"]+)\")");
+    std::set<std::pair<std::string, std::string>> stillThere;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        const fs::path rel = fs::relative(entry.path(), src);
+        const std::string folder = rel.begin()->string();
+        if (folder == "platform") continue;
+        ++files;
+        auto own = kLayer.find(folder);
+        ASSERT_NE(own, kLayer.end()) << "the folder src/" << folder << " has no layer";
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            auto to = kLayer.find(m[1].str());
+            if (to == kLayer.end() || to->second <= own->second) continue;  // the engine's, or below
+            const std::pair<std::string, std::string> edge{rel.generic_string(), m[1].str() + "/" + m[2].str()};
+            if (kNotYetTurned.count(edge)) {
+                stillThere.insert(edge);
+                continue;
+            }
+            ADD_FAILURE() << edge.first << " includes " << edge.second << ", a folder above its own";
+        }
+    }
+    EXPECT_GT(files, 100) << "the game's sources were not found under " << src;
+    for (const auto& edge : kNotYetTurned)
+        EXPECT_TRUE(stillThere.count(edge)) << edge.first << " no longer includes " << edge.second
+                                            << ": take it off the list";
+}
+
+}  // namespace
