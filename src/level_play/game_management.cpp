@@ -4,12 +4,13 @@
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
+#include "hud/move_camera.h"
 #include "input/input.h"
 #include "io/log.h"
 #include "level_play/bg_music_control.h"
 #include "level_play/end_menu.h"
+#include "level_play/fight_interface.h"
 #include "level_play/lawn_mower.h"
-#include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
 #include "session/game_session.h"
@@ -55,6 +56,8 @@ void GameManagement::awake() {
     reachedHouse_ = events.subscribe<ZombieReachedHouse>([this](const ZombieReachedHouse&) { gameOver(); });
     wavesCleared_ = events.subscribe<WavesCleared>([this](const WavesCleared&) { win(); });
     cautionAsked_ = events.subscribe<CautionAsked>([this](const CautionAsked& c) { caution(c.text); });
+    fightInterface_ = events.subscribe<FightInterfaceDue>([this](const FightInterfaceDue& d) { bringUpFightInterface(engine(), d); });
+    selectionAway_ = events.subscribe<SelectionPanelAway>([this](const SelectionPanelAway&) { awakeAll(); });
     if (!createLevelScript()) return;
     showBackground();
     createPlantingLayout();

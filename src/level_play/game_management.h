@@ -82,7 +82,7 @@ private:
     // Records the level's ending; false (logged) when it has ended already.
     bool end(const char* how);
 
-    GameEvents::Subscription reachedHouse_, wavesCleared_, cautionAsked_;
+    GameEvents::Subscription reachedHouse_, wavesCleared_, cautionAsked_, fightInterface_, selectionAway_;
     bool fightBegun_ = false;
     bool paused_ = false;  // between gamePause() and gameContinue()
     enum class Ending { None, Won, Lost };

@@ -13,6 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class Card;
@@ -32,6 +36,15 @@ struct SummonZombies {
 struct CardPicked {
     Card* card = nullptr;
 };
+// The caption "StartPlant" has been shown: the fight's interface comes up (its music, the pause
+// button, the seed cards, the zombies' panel) from the objects the caption names.
+struct FightInterfaceDue {
+    engine::GameObject* uiManagement = nullptr;
+    engine::GameObject* cardGroup = nullptr;
+    engine::GameObject* pauseButton = nullptr;
+};
+// The card selection panel has slid away: the fight begins.
+struct SelectionPanelAway {};
 // Something the player tried is refused; the level shows `text` as a caution.
 struct CautionAsked {
     std::string text;

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 // Lowest first. A new game folder must be given its place here.
 const std::map<std::string, int> kLayer = {
-    {"session", 0}, {"cards", 1}, {"sun", 2},   {"lawn", 3},       {"zombies", 4}, {"waves", 5},
-    {"projectiles", 6}, {"plants", 7}, {"level_play", 8}, {"menu", 9}, {"app", 10},
+    {"session", 0}, {"hud", 1},        {"cards", 2},  {"sun", 3},         {"lawn", 4},  {"zombies", 5},
+    {"waves", 6},   {"projectiles", 7}, {"plants", 8}, {"level_play", 9}, {"menu", 10}, {"app", 11},
 };
 
 // Includes of a higher folder not yet turned round, file by file; each is a debt, not a rule.
@@ -27,15 +27,9 @@ const std::set<std::pair<std::string, std::string>> kNotYetTurned = {
     // The card list and the present read the plant data the level interface loaded.
     {"cards/cards_list.cpp", "level_play/ui_management.h"},
     {"plants/present.cpp", "level_play/ui_management.h"},
-    // The card selection slides its panel and pans the camera back.
-    {"cards/select_card.cpp", "level_play/motion_select_card.h"},
-    {"cards/select_card.cpp", "level_play/move_camera.h"},
     // The falling star bursts on zombies and held armour.
     {"sun/sun_drops.cpp", "zombies/shield2.h"},
     {"sun/sun_drops.cpp", "zombies/zombie.h"},
-    // The wave controller announces waves in the caption and moves the flag meter.
-    {"waves/zombie_management.cpp", "level_play/caption.h"},
-    {"waves/zombie_management.cpp", "level_play/decreasing_slider.h"},
 };
 
 TEST(FolderLayers, NoGameFolderIncludesOneAboveIt) {

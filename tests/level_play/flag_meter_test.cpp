@@ -1,11 +1,11 @@
 // The flag meter and the caption queue the wave controller writes to.
-#include "level_play/decreasing_slider.h"
+#include "hud/decreasing_slider.h"
 
 #include <gtest/gtest.h>
 
 #include "core/game_object.h"
 #include "core/registry.h"
-#include "level_play/caption.h"
+#include "hud/caption.h"
 #include "support/engine_test.h"
 #include "ui/slider.h"
 

@@ -8,10 +8,10 @@
 
 #include "audio/audio_source.h"
 #include "core/registry.h"
+#include "hud/game_speed.h"
+#include "hud/move_camera.h"
 #include "io/log.h"
 #include "level_play/end_menu.h"
-#include "level_play/game_speed.h"
-#include "level_play/move_camera.h"
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
 #include "resources/instantiate.h"

@@ -3,7 +3,7 @@
 // and the card phase run at the normal speed.
 #include <gtest/gtest.h>
 
-#include "level_play/game_speed.h"
+#include "hud/game_speed.h"
 #include "support/game_harness.h"
 #include "ui/text.h"
 

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "core/game_object.h"
+#include "hud/caption.h"
 #include "io/log.h"
-#include "level_play/caption.h"
 #include "level_play/game_management.h"
 #include "projectiles/straight_bullet.h"
 #include "support/game_harness.h"

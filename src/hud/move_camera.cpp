@@ -1,4 +1,4 @@
-#include "level_play/move_camera.h"
+#include "hud/move_camera.h"
 
 #include "core/registry.h"
 #include "engine.h"

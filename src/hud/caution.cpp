@@ -1,4 +1,4 @@
-#include "level_play/caution.h"
+#include "hud/caution.h"
 
 #include "core/registry.h"
 

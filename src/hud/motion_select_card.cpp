@@ -1,11 +1,11 @@
-#include "level_play/motion_select_card.h"
+#include "hud/motion_select_card.h"
 
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
-#include "level_play/game_management.h"
+#include "session/game_session.h"
 #include "ui/rect_transform.h"
 
 namespace game {
@@ -69,9 +69,8 @@ void MotionSelectCard::update() {
 
 void MotionSelectCard::reachLowerStop() {
     engine::Scene& scene = gameObject().scene();
-    engine::GameObject* manager = scene.find("Game Management");
-    if (auto* gm = manager ? manager->getComponent<GameManagement>() : nullptr) gm->awakeAll();
-    else engine::log::error("MotionSelectCard: no \"Game Management\" to begin the fight");
+    if (gameSession(engine()).events.raise(SelectionPanelAway{}) == 0)
+        engine::log::error("MotionSelectCard: no \"Game Management\" to begin the fight");
     scene.destroy(&gameObject());
 }
 

@@ -3,9 +3,9 @@
 // at `shrinkVelocity` until its x scale is down to `x_MinScale`, then stays for the node's showTime
 // while its sound "Sounds/UI/Caption/" + name plays. A caption never interrupts another.
 // The object is first activated by the game manager's awake list when the fight begins: it hides
-// for half a second, then plays the three start captions; when "StartPlant" ends, awakeUI() brings
-// the fight's interface alive (music, pause button, seed cards, the counter's card group, the
-// bottom panel).
+// for half a second, then plays the three start captions; when "StartPlant" ends, awakeUI() tells the
+// level (the session's FightInterfaceDue) to bring the fight's interface alive (music, pause button,
+// seed cards, the counter's card group, the bottom panel), in that frame.
 // The scales are picture scales of a parent that maps 100 of them to one world unit ("Captions").
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "level_play/game_speed.h"
+#include "hud/game_speed.h"
 
 #include "core/registry.h"
 #include "engine.h"

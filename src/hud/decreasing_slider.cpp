@@ -1,4 +1,4 @@
-#include "level_play/decreasing_slider.h"
+#include "hud/decreasing_slider.h"
 
 #include <algorithm>
 

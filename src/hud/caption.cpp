@@ -1,19 +1,14 @@
-#include "level_play/caption.h"
+#include "hud/caption.h"
 
 #include <vector>
 
 #include "audio/audio_source.h"
-#include "cards/card.h"
 #include "core/registry.h"
 #include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
-#include "level_play/bg_music_control.h"
-#include "level_play/game_management.h"
-#include "level_play/ui_management.h"
 #include "render/sprite.h"
 #include "session/game_session.h"
-#include "sun/sun_number.h"
 
 namespace game {
 
@@ -103,37 +98,9 @@ void Caption::updateCaption() {
 
 void Caption::awakeUI() {
     ++uiAwakened_;
-    engine::Scene& scene = gameObject().scene();
-    const LevelData& data = gameSession(engine()).levelData;
-
-    engine::GameObject* background = scene.find("Background");
-    if (auto* music = background ? background->getComponent<BGMusicControl>() : nullptr)
-        music->changeMusic("Music" + data.backgroundSuffix);
-    else
-        engine::log::error("Caption: no BGMusicControl on \"Background\" for the fight music");
-
-    if (Pause) Pause->setActive(true);
-
-    auto* ui = uiManagement ? uiManagement->getComponent<UIManagement>() : nullptr;
-    if (!ui) engine::log::error("Caption: no UIManagement; the cards cannot be built");
-    std::vector<engine::Ref<Card>> cards;
-    if (ui && CG) {
-        cards = data.plantCards.empty() ? ui->cardsFromPicks(*CG) : ui->fixedCards(*CG, data.plantCards);
-    } else if (!CG) {
-        engine::log::error("Caption: no card group; the fight has no seed cards");
-    }
-
-    if (!cards.empty()) {
-        engine::GameObject* sunText = scene.find("Sun Text");
-        if (auto* counter = sunText ? sunText->getComponent<SunNumber>() : nullptr) {
-            counter->setCardGroup(std::move(cards));
-            counter->updateCard();
-        } else {
-            engine::log::error("Caption: no sun counter on \"Sun Text\" for the seed cards");
-        }
-    }
-
-    if (ui) ui->appearZombie();
+    FightInterfaceDue due{uiManagement.get(), CG.get(), Pause.get()};
+    if (gameSession(engine()).events.raise(due) == 0)
+        engine::log::error("Caption: no \"Game Management\" to bring up the fight's interface");
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "level_play/motion_panel.h"
+#include "hud/motion_panel.h"
 
 #include "core/registry.h"
 #include "engine.h"
