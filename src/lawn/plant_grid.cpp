@@ -120,7 +120,7 @@ void PlantGrid::onPointerDown() {
         return;
     }
     if (hand.holdsShovel()) {
-        p->die("shovelPlant");
+        p->die(DeathReason::Shovel);
         downHead();
         return;
     }
@@ -153,7 +153,7 @@ void PlantGrid::upgrade(const PlantInfo& card) {
         engine::log::error("lawn: \"{}\" stays as it is: its successor \"{}\" could not be built", nowPlant->name(), next);
         return;
     }
-    old->die("inherit");
+    old->die(DeathReason::Inherit);
     adopt(*successor, next);
     Hand::playPlantSound(audioSource.get());
     if (pm) pm->plant();

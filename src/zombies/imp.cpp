@@ -30,7 +30,7 @@ void Imp::onTriggerEnter(engine::Collider& other) {
     if (o.compareTag("Plant")) {
         if (!alive) return;
         Plant* p = o.getComponent<Plant>();
-        if (p && p->row == pos_row) p->die("");
+        if (p && p->row == pos_row) p->die(DeathReason::Silent);
         return;
     }
     if (o.compareTag("GameOverLine")) Zombie::onTriggerEnter(other);
@@ -39,9 +39,9 @@ void Imp::onTriggerEnter(engine::Collider& other) {
 void Imp::onTriggerExit(engine::Collider&) {}
 
 // Armour plays no part: the imp wears none.
-void Imp::beAttacked(int hurt) {
+void Imp::beAttacked(const Hit& hit) {
     if (!alive) return;
-    bloodVolume -= hurt;
+    bloodVolume -= hit.amount;
     highLight();
     if (bloodVolume <= 0) die();
 }

@@ -56,9 +56,9 @@ void PoleZombie::hidePole() {
     if (engine::GameObject* p = pole.get()) p->setActive(false);
 }
 
-void PoleZombie::beAttacked(int hurt) {
+void PoleZombie::beAttacked(const Hit& hit) {
     if (vaulting()) return;
-    Zombie::beAttacked(hurt);
+    Zombie::beAttacked(hit);
     if (crack >= bloodVolume && armShown()) hideArm();
 }
 

@@ -72,7 +72,6 @@ void Zombie::describe(engine::TypeBuilder<Zombie>& t) {
         .method("hideArm", &Zombie::hideArm)
         .method("hideHead", &Zombie::hideHead)
         .method("die", &Zombie::die)
-        .method("beAttacked", &Zombie::beAttacked)
         .method("playAudioOfBeingAttacked", &Zombie::playAudioOfBeingAttacked)
         .method("beBurned", &Zombie::beBurned)
         .method("beSquashed", &Zombie::beSquashed)
@@ -204,19 +203,19 @@ void Zombie::onTriggerExit(engine::Collider& other) {
 }
 
 void Zombie::attack() {
-    if (Plant* p = plant.get()) p->beAttacked(attackPower, std::string("beEated"));
+    if (Plant* p = plant.get()) p->beAttacked(Hit::bite(attackPower));
 }
 
 void Zombie::PlayEatAudio() { playOnce("Sounds/Zombies/chomp" + std::to_string(engine().random().range(1, 3))); }
 
 // ---- Damage and healing ----
 
-void Zombie::beAttacked(int hurt) {
+void Zombie::beAttacked(const Hit& hit) {
     if (!alive) return;
     if (Shield1* armour = wornArmour()) {
-        armour->beAttacked(hurt);  // it passes on what it cannot hold
+        armour->beAttacked(hit);  // it passes on what it cannot hold
     } else {
-        bloodVolume -= hurt;
+        bloodVolume -= hit.amount;
     }
     highLight();
     if (bloodVolume <= 0) die();
@@ -236,7 +235,7 @@ void Zombie::recover(int blood) {
 }
 
 void Zombie::beBurned() {
-    beAttacked(10);
+    beAttacked(Hit::fire(kBurnDamage));
     if (cold) {
         thaw();
         normalState();
