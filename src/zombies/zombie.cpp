@@ -14,6 +14,7 @@
 #include "render/particle_system.h"
 #include "render/sprite.h"
 #include "waves/zombie_management.h"
+#include "zombies/contact.h"
 #include "zombies/shield1.h"
 
 namespace game {
@@ -176,9 +177,9 @@ int Zombie::claimBand(engine::Scene& scene) {
 void Zombie::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     engine::Animator* a = myAnimator.get();
-    if (o.compareTag("Plant")) {
-        Plant* p = o.getComponent<Plant>();
-        if (!p || !a || p->row != pos_row) return;
+    if (const Contact c = contactWith(o); c.is(Contact::Kind::Plant)) {
+        Plant* p = c.plant;
+        if (!a || p->row != pos_row) return;
         if (!(o.position().x < gameObject().position().x + eatOffset) || a->getBool("Attack")) return;
         a->setBool("Walk", false);
         a->setBool("Attack", true);
@@ -192,9 +193,7 @@ void Zombie::onTriggerEnter(engine::Collider& other) {
 }
 
 void Zombie::onTriggerExit(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (!o.compareTag("Plant")) return;
-    Plant* p = o.getComponent<Plant>();
+    Plant* p = contactWith(other).plant;
     if (!p || p != plant.get()) return;
     if (engine::Animator* a = myAnimator.get()) {
         a->setBool("Attack", false);
