@@ -6,10 +6,10 @@
 // factory of its kind and hands it to the target it met; what the target is comes from
 // zombies/contact.h, never from reading tags.
 // Guarantees:
-//  - A hit's amount is whole hit points, never negative for the factories below; a percent hit
-//    carries its share instead and is resolved against the full hit points of whatever takes it
-//    (points()), truncated toward zero.
-//  - A percent hit lands on the plant it was aimed at: roots never pass it on to a head.
+//  - A hit's amount is whole hit points. A percent hit carries its share instead, resolved against
+//    the full hit points of the plant or head that takes it (points()), truncated toward zero; it
+//    lands on the plant it was aimed at (roots never pass it on to a head). Zombies and their armour
+//    take a hit's amount whatever its kind, so a percent hit takes nothing from them.
 //  - The kind decides the death reason when the hit is fatal (reasonOf): a bite kills with
 //    "beEated", a bow hit with "bow", every other kind silently.
 //  - The words of the death reasons are exactly the game's own ("beEated", "bow", "inherit",

@@ -92,6 +92,25 @@ TEST(PlantHealth, PercentDamageAndHealingCappedAtFull) {
     EXPECT_EQ(root.gameObject().find("Recover(Clone)"), nullptr) << "nothing to heal at full hit points";
 }
 
+// A needle's share is the root's own: a head that takes every bite is passed over.
+TEST(PlantHealth, APercentHitFallsOnTheRootPastItsHeads) {
+    for (const char* root : {"PeaRoot", "PeaRoot1", "PeaRoot2", "Mine"}) {
+        SCOPED_TRACE(root);
+        LawnGame g;
+        game::Plant& p = g.place(2, 4, root);
+        p.plantHead(0, true, std::string(root) == "Mine" ? "PotatoHead" : "PeaHead");
+        g.run("wait 0.05");
+        game::Head* head = p.socket(0)->head();
+        ASSERT_NE(head, nullptr);
+        const int headBefore = head->bloodVolume;
+        const int full = p.bloodVolumeMax;
+        EXPECT_EQ(p.beAttacked(game::Hit::percent(0.5f)), full - full / 2);
+        EXPECT_EQ(head->bloodVolume, headBefore);
+        p.beAttacked(game::Hit::bite(10));
+        EXPECT_EQ(head->bloodVolume, headBefore - 10) << "a bite goes to the head";
+    }
+}
+
 TEST(WallNutWear, PicturesFollowTheHitPointsAndHealingClimbsBackOneStep) {
     LawnGame g;
     auto& nut = static_cast<game::WallNut&>(g.place(2, 4, "WallNut"));
