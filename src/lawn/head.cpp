@@ -18,7 +18,7 @@ void Head::describe(engine::TypeBuilder<Head>& t) {
         .method("highLight", &Head::highLight)
         .method("enterLight", &Head::enterLight)
         .method("exitLight", &Head::exitLight)
-        .method("die", &Head::die);
+        .method("die", &Head::dieNamed);
 }
 
 void Head::awake() {
@@ -31,11 +31,11 @@ void Head::start() {
     bloodVolumeMax = bloodVolume;
 }
 
-int Head::beAttacked(int hurt, const std::string& form) {
-    bloodVolume -= hurt;
+int Head::beAttacked(const Hit& hit) {
+    bloodVolume -= hit.points(bloodVolumeMax);
     highLight();
     if (bloodVolume > 0) return bloodVolume;
-    die(form);
+    die(reasonOf(hit.kind));
     return bloodVolume;
 }
 
@@ -47,11 +47,13 @@ void Head::initialize(HeadGrid* grid, const std::string& sortingLayer, int /*sor
     row = d == Deviation::Left ? r + 1 : d == Deviation::Right ? r - 1 : r;
 }
 
-void Head::die(const std::string& reason) {
+void Head::die(DeathReason reason) {
     if (gameObject().destroyRequested()) return;
-    if (HeadGrid* g = myGrid.get()) g->plantDie(reason);
+    if (HeadGrid* g = myGrid.get()) g->plantDie(std::string(word(reason)));
     gameObject().scene().destroy(&gameObject());
 }
+
+void Head::dieNamed(const std::string& reason) { die(namedReason(reason, gameObject())); }
 
 void Head::highLight() { flashSprites(spriteRenderers); }
 void Head::enterLight() { lightSprites(spriteRenderers, 1.5f); }

@@ -1,5 +1,5 @@
 // Head: the base of every head grafted into a socket, plain and combined forms alike.
-// Responsibilities: hit points and damage with a form, the hit flash and the lights (exactly as a
+// Responsibilities: hit points and damage as one hit record (lawn/damage.h), the hit flash and the lights (exactly as a
 // root's), the row it acts on (its socket's direction applied to the root's row), and reporting its
 // death to its socket. The three alarms are the wake-ups a zombie counter in front of the head
 // sends; the base ignores them.
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/component.h"
+#include "lawn/damage.h"
 #include "lawn/highlight.h"
 
 namespace engine {
@@ -32,12 +33,15 @@ public:
     void awake() override;
     void start() override;
 
-    virtual int beAttacked(int hurt, const std::string& form);
+    // Takes the hit and returns the hit points after it; a fatal hit kills with its kind's reason.
+    virtual int beAttacked(const Hit& hit);
     virtual void everyAlarm() {}
     virtual void alarm() {}
     virtual void Ealarm() {}
     virtual void initialize(HeadGrid* grid, const std::string& sortingLayer, int sortingOrder, int r);
-    virtual void die(const std::string& reason);
+    virtual void die(DeathReason reason);
+    // die() called by name (clip events) with the reason's word.
+    void dieNamed(const std::string& reason);
 
     void highLight();
     void enterLight();

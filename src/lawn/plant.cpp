@@ -22,7 +22,7 @@ void Plant::describe(engine::TypeBuilder<Plant>& t) {
         .method("exitLight", &Plant::exitLight)
         .method("recover", &Plant::recover)
         .method("headDie", &Plant::headDie)
-        .method("die", &Plant::die)
+        .method("die", &Plant::dieNamed)
         .method("MouseDown", &Plant::MouseDown);
 }
 
@@ -36,20 +36,16 @@ void Plant::start() {
     ips = &gameSession(engine()).ips;
 }
 
-int Plant::beAttacked(int hurt, const std::string& form) {
-    bloodVolume -= hurt;
+int Plant::beAttacked(const Hit& hit) {
+    bloodVolume -= hit.points(bloodVolumeMax);
     highLight();
     if (bloodVolume > 0) return bloodVolume;
-    die(form);
+    die(reasonOf(hit.kind));
     return bloodVolume;
 }
 
-int Plant::beAttacked(float percent, const std::string& form) {
-    return Plant::beAttacked(static_cast<int>(static_cast<float>(bloodVolumeMax) * percent), form);
-}
-
 std::string Plant::beCut() {
-    beAttacked(1000, std::string());
+    beAttacked(Hit::cut(kCutDamage));
     return "";
 }
 
@@ -90,12 +86,12 @@ void Plant::plantHead(int i, bool /*plant*/, const std::string& name) {
 void Plant::plantPerHead(int i, const std::string& name) {
     HeadGrid* s = filledSocket(i);
     if (!s || s->nowHead->name() + "1" != name) return;
-    s->head()->die("shovelPlant");
+    s->head()->die(DeathReason::Shovel);
     s->plant(name, std::string("1"));
 }
 
 void Plant::headDie(int i) {
-    if (HeadGrid* s = filledSocket(i)) s->head()->die("shovelPlant");
+    if (HeadGrid* s = filledSocket(i)) s->head()->die(DeathReason::Shovel);
 }
 
 void Plant::initialize(PlantGrid* grid, const std::string& sortingLayer, int /*sortingOrder*/) {
@@ -105,12 +101,14 @@ void Plant::initialize(PlantGrid* grid, const std::string& sortingLayer, int /*s
     row = grid ? grid->row : 0;
 }
 
-void Plant::die(const std::string& reason) {
+void Plant::die(DeathReason reason) {
     if (gameObject().destroyRequested()) return;
     beforeDie();
-    if (PlantGrid* g = myGrid.get()) g->plantDie(reason);
+    if (PlantGrid* g = myGrid.get()) g->plantDie(std::string(word(reason)));
     gameObject().scene().destroy(&gameObject());
 }
+
+void Plant::dieNamed(const std::string& reason) { die(namedReason(reason, gameObject())); }
 
 void Plant::highLight() { flashSprites(spriteRenderers); }
 void Plant::enterLight() { lightSprites(spriteRenderers, 1.5f); }

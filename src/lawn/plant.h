@@ -1,7 +1,7 @@
 // Plant: the base of everything that stands in a lawn cell — the roots that carry head sockets and
 // the single plants without them.
-// Responsibilities: hit points and damage with a named form ("beEated", "bow", "" ...), the hit
-// flash and the lights, death with a named reason that the cell turns into a sound, routing head
+// Responsibilities: hit points and damage as one hit record (lawn/damage.h), the hit flash and the
+// lights, death with a reason whose word the cell turns into a sound, routing head
 // planting, head upgrading and head cutting to the sockets in `heads`, and the shared hand-over
 // list through which an upgraded root passes its heads to its successor.
 // Guarantees: a socket index beyond `heads` (or an entry naming nothing) is simply not a socket;
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/component.h"
+#include "lawn/damage.h"
 #include "lawn/highlight.h"
 #include "session/game_session.h"
 
@@ -28,6 +29,8 @@ class HeadGrid;
 
 class Plant : public engine::Component {
 public:
+    static constexpr int kCutDamage = 1000;  // the shears on a plant with no head to take
+
     std::vector<engine::Ref<HeadGrid>> heads;  // sockets by quarter: entries 0 to 3 are read
     int row = 0;
     int bloodVolume = 0;                       // template value: full hit points
@@ -38,8 +41,9 @@ public:
     void awake() override;
     void start() override;
 
-    virtual int beAttacked(int hurt, const std::string& form);
-    virtual int beAttacked(float percent, const std::string& form);
+    // Takes the hit and returns the hit points after it (a root that passes it to a head returns its
+    // own, unchanged); a fatal hit kills with the reason of its kind.
+    virtual int beAttacked(const Hit& hit);
     // The gardening zombie's cut: returns the kind of head removed, or "".
     virtual std::string beCut();
     virtual void recover(int blood);
@@ -57,7 +61,9 @@ public:
     // Scissors on socket i.
     virtual void headDie(int i);
     virtual void initialize(PlantGrid* grid, const std::string& sortingLayer, int sortingOrder);
-    virtual void die(const std::string& reason);
+    virtual void die(DeathReason reason);
+    // die() called by name (clip events) with the reason's word.
+    void dieNamed(const std::string& reason);
     virtual void beforeDie() {}
     // A press on the plant with nothing in hand.
     virtual void MouseDown() {}

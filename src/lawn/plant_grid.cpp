@@ -121,7 +121,7 @@ void PlantGrid::onPointerDown() {
         return;
     }
     if (hand.holdsShovel()) {
-        p->die("shovelPlant");
+        p->die(DeathReason::Shovel);
         downHead();
         return;
     }
@@ -154,7 +154,7 @@ void PlantGrid::upgrade(const PlantInfo& card) {
         engine::log::error("lawn: \"{}\" stays as it is: its successor \"{}\" could not be built", nowPlant->name(), next);
         return;
     }
-    old->die("inherit");
+    old->die(DeathReason::Inherit);
     adopt(*successor, next);
     Hand::playPlantSound(audioSource.get());
     if (pm) pm->plant();

@@ -5,6 +5,7 @@
 #include "core/registry.h"
 #include "core/scene.h"
 #include "physics/collider.h"
+#include "zombies/contact.h"
 #include "zombies/zombie.h"
 
 namespace game {
@@ -14,18 +15,18 @@ void LawnMower::describe(engine::TypeBuilder<LawnMower>& t) {
 }
 
 void LawnMower::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.tag() == "Zombie") {
-        auto* zombie = o.getComponent<Zombie>();
-        if (!zombie || zombie->pos_row != row) return;
+    const Contact c = contactWith(other);
+    if (c.is(Contact::Kind::Zombie)) {
+        Zombie* zombie = c.zombie;
+        if (zombie->pos_row != row) return;
         if (idle) {
             if (auto* anim = getComponent<engine::Animator>()) anim->setBool("run", true);
             if (auto* sound = getComponent<engine::AudioSource>()) sound->play();
             idle = false;
         }
-        if (zombie->bloodVolumeMax > kBossHitPoints) zombie->beAttacked(kBossDamage);
+        if (zombie->bloodVolumeMax > kBossHitPoints) zombie->beAttacked(Hit::mower(kBossDamage));
         else zombie->die();
-    } else if (o.tag() == "BulletDisappearLine") {
+    } else if (c.is(Contact::Kind::Line)) {
         gameObject().scene().destroy(&gameObject());
     }
 }

@@ -6,6 +6,7 @@
 #include "engine.h"
 #include "lawn/head_grid.h"
 #include "physics/collider.h"
+#include "plants/pea_shot.h"
 #include "projectiles/straight_bullet.h"
 
 namespace game {
@@ -38,8 +39,7 @@ void aimShot(const Head& head, StraightBullet& shot) {
         case Deviation::Left: shot.initialize(head.row, kDiagonal, kDiagonal, "stright"); break;
         case Deviation::Right: shot.initialize(head.row, kDiagonal, -kDiagonal, "stright"); break;
         case Deviation::Normal:
-            // A socket turned half about y faces left: the shot flies left.
-            if (grid && grid->gameObject().rotation().y != 0) shot.initialize(head.row, -StraightBullet::kSpeed, 0.0f);
+            if (socketTurned(head)) shot.initialize(head.row, -StraightBullet::kSpeed, 0.0f);
             else shot.initialize(head.row);
             break;
     }
@@ -47,8 +47,7 @@ void aimShot(const Head& head, StraightBullet& shot) {
 
 void PeaHead::fireEvent() {
     engine::GameObject* muzzle = shoot.get();
-    engine::GameObject* shot = muzzle ? engine().instantiate(pea.path, muzzle->position()) : nullptr;
-    if (auto* bullet = shot ? shot->getComponent<StraightBullet>() : nullptr) aimShot(*this, *bullet);
+    if (StraightBullet* b = muzzle ? launchShot(engine(), pea, muzzle->position()) : nullptr) aimShot(*this, *b);
     if (engine::AudioSource* sound = audioSource.get()) sound->play();
 }
 

@@ -16,24 +16,24 @@ HeadGrid* shieldingSocket(const Plant& p, std::initializer_list<int> order) {
     return nullptr;
 }
 
-int routeHit(Plant& p, std::initializer_list<int> order, engine::Ref<engine::GameObject>& last, int hurt,
-             const std::string& form) {
-    HeadGrid* s = shieldingSocket(p, order);
-    if (!s) return p.Plant::beAttacked(hurt, form);
+// A percent hit is the root's own; any other goes to the first head of `order`, else to the root.
+int routeHit(Plant& p, std::initializer_list<int> order, engine::Ref<engine::GameObject>& last, const Hit& hit) {
+    HeadGrid* s = hit.kind == HitKind::Percent ? nullptr : shieldingSocket(p, order);
+    if (!s) return p.Plant::beAttacked(hit);
     last = s->nowHead;
-    s->head()->beAttacked(hurt, form);
+    s->head()->beAttacked(hit);
     return p.bloodVolume;
 }
 
 std::string routeCut(Plant& p, std::initializer_list<int> order, engine::Ref<engine::GameObject>& last) {
     HeadGrid* s = shieldingSocket(p, order);
     if (!s) {
-        p.die("");
+        p.die(DeathReason::Silent);
         return "";
     }
     last = s->nowHead;
     std::string name = last->name();
-    s->head()->die("");
+    s->head()->die(DeathReason::Silent);
     return name;
 }
 
@@ -57,13 +57,13 @@ void takeOver(Plant& p, const std::optional<std::string>& entry, int socket) {
 
 }  // namespace
 
-int PeaRoot::beAttacked(int hurt, const std::string& form) { return routeHit(*this, {0}, head, hurt, form); }
+int PeaRoot::beAttacked(const Hit& hit) { return routeHit(*this, {0}, head, hit); }
 
 std::string PeaRoot::beCut() { return routeCut(*this, {0}, head); }
 
-void PeaRoot::die(const std::string& reason) {
+void PeaRoot::die(DeathReason reason) {
     if (gameObject().destroyRequested()) return;
-    if (reason == "inherit") ips->push_back(handOverEntry(*this, 0));
+    if (reason == DeathReason::Inherit) ips->push_back(handOverEntry(*this, 0));
     Plant::die(reason);
 }
 
@@ -74,13 +74,13 @@ void TwoPeaRoot::start() {
     if (!taken.empty()) takeOver(*this, taken[0], 1);
 }
 
-int TwoPeaRoot::beAttacked(int hurt, const std::string& form) { return routeHit(*this, {1, 0}, head, hurt, form); }
+int TwoPeaRoot::beAttacked(const Hit& hit) { return routeHit(*this, {1, 0}, head, hit); }
 
 std::string TwoPeaRoot::beCut() { return routeCut(*this, {1, 0}, head); }
 
-void TwoPeaRoot::die(const std::string& reason) {
+void TwoPeaRoot::die(DeathReason reason) {
     if (gameObject().destroyRequested()) return;
-    if (reason == "inherit") {
+    if (reason == DeathReason::Inherit) {
         ips->push_back(handOverEntry(*this, 1));
         ips->push_back(handOverEntry(*this, 0));
     }
@@ -95,7 +95,7 @@ void ThreePeaRoot::start() {
     if (taken.size() > 1) takeOver(*this, taken[1], 2);
 }
 
-int ThreePeaRoot::beAttacked(int hurt, const std::string& form) { return routeHit(*this, {0, 3, 2}, head, hurt, form); }
+int ThreePeaRoot::beAttacked(const Hit& hit) { return routeHit(*this, {0, 3, 2}, head, hit); }
 
 std::string ThreePeaRoot::beCut() { return routeCut(*this, {0, 3, 2}, head); }
 

@@ -36,7 +36,7 @@ void PH_PeaRoot::fireEvent() {
     glow(static_cast<float>(potatoNum) * 0.25f);
     if (engine::AudioSource* sound = audioSource.get()) sound->play();
     potatoNum -= 1;
-    if (potatoNum == 0) die("");
+    if (potatoNum == 0) die(DeathReason::Silent);
 }
 
 void PH_PeaRoot::Onlight() { glow(static_cast<float>(potatoNum) * 0.25f); }

@@ -3,6 +3,7 @@
 #include "core/game_object.h"
 #include "core/registry.h"
 #include "physics/collider.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -11,14 +12,12 @@ namespace game {
 void Toxic::describe(engine::TypeBuilder<Toxic>& t) { t.field("hurt", &Toxic::hurt); }
 
 void Toxic::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.compareTag("Zombie")) {
-        if (auto* z = o.getComponent<Zombie>()) {
-            z->beAttacked(hurt);
-            z->poisoning();
-        }
-    } else if (o.compareTag("ZombieShield2")) {
-        if (auto* armour = o.getComponent<Shield2>()) armour->beAttacked(hurt);
+    const Contact c = contactWith(other);
+    if (c.zombie) {
+        c.zombie->beAttacked(Hit::poison(hurt));
+        c.zombie->poisoning();
+    } else if (c.armour) {
+        c.armour->beAttacked(Hit::poison(hurt));
     }
 }
 

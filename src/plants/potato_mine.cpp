@@ -12,6 +12,7 @@
 #include "physics/collider.h"
 #include "plants/sensors.h"
 #include "plants/wall_nut.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -40,13 +41,13 @@ void PotatoMine::start() {
     setAnimatorEnabled(getComponent<engine::Animator>(), false);
 }
 
-int PotatoMine::beAttacked(int hurt, const std::string& form) {
-    if (HeadGrid* s = filledSocket(0)) {
+int PotatoMine::beAttacked(const Hit& hit) {
+    if (HeadGrid* s = hit.kind == HitKind::Percent ? nullptr : filledSocket(0)) {
         head = s->nowHead;
-        s->head()->beAttacked(hurt, form);
+        s->head()->beAttacked(hit);
         return bloodVolume;
     }
-    return Plant::beAttacked(hurt, form);
+    return Plant::beAttacked(hit);
 }
 
 void PotatoMine::playAudio() {
@@ -133,7 +134,7 @@ void PotatoHead::onTriggerEnter(engine::Collider& other) {
     if (engine::BoxCollider* box = collider()) box->setEnabled(false);
 }
 
-void PotatoHead::die(const std::string& reason) {
+void PotatoHead::die(DeathReason reason) {
     if (gameObject().destroyRequested()) return;
     if (PotatoMine* m = mine()) m->showMud(true);
     Head::die(reason);
@@ -153,7 +154,7 @@ void PotatoHead_WallNut::start() {
     if (socket && socket->name() == "Head2" && nut->potato.size() == 2) std::reverse(nut->potato.begin(), nut->potato.end());
 }
 
-void PotatoHead_WallNut::die(const std::string& reason) {
+void PotatoHead_WallNut::die(DeathReason reason) {
     if (gameObject().destroyRequested()) return;
     engine::Vec3 p = gameObject().position();
     potatoExplosion(engine(), {p.x + 0.3f, p.y - 0.1f, p.z}, row);
@@ -184,8 +185,8 @@ void potatoMineDetection::onTriggerEnter(engine::Collider& other) {
         if (z->pos_row == row) z->beSquashed();
         return;
     }
-    if (heldArmourRow(other) == row)
-        if (auto* shield = other.gameObject().getComponent<Shield2>()) shield->beAttacked(Zombie::kCrushDamage);
+    const Contact c = contactWith(other);
+    if (c.armour && c.armour->pos_row == row) c.armour->beAttacked(Hit::blast(Zombie::kCrushDamage));
 }
 
 void potatoMineDetection::collideClose() {

@@ -47,7 +47,7 @@ public:
     static void describe(engine::TypeBuilder<PotatoMine>& t);
 
     void start() override;
-    int beAttacked(int hurt, const std::string& form) override;
+    int beAttacked(const Hit& hit) override;
     void beforeDie() override;
     void playAudio();
     void mudFade();
@@ -93,13 +93,13 @@ public:
     static constexpr const char* kExplosion = "Prefabs/Effects/PotatoMine";
 
     void onTriggerEnter(engine::Collider& other) override;
-    void die(const std::string& reason) override;
+    void die(DeathReason reason) override;
 };
 
 class PotatoHead_WallNut : public Head {
 public:
     void start() override;
-    void die(const std::string& reason) override;
+    void die(DeathReason reason) override;
 };
 
 // Creates the potato explosion at `at`, unrotated, crushing in `row`; null without the template.

@@ -8,20 +8,16 @@
 #include "lawn/head.h"
 #include "lawn/plant.h"
 #include "physics/collider.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
 namespace game {
 
-Zombie* zombieIn(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    return o.compareTag("Zombie") ? o.getComponent<Zombie>() : nullptr;
-}
+Zombie* zombieIn(engine::Collider& other) { return contactWith(other).zombie; }
 
 std::optional<int> heldArmourRow(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (!o.compareTag("ZombieShield2")) return std::nullopt;
-    const Shield2* shield = o.getComponent<Shield2>();
+    const Shield2* shield = contactWith(other).armour;
     return shield ? std::optional<int>(shield->pos_row) : std::nullopt;
 }
 

@@ -30,11 +30,11 @@ namespace game {
 
 class Zombie;
 
-// The zombie on the other side of a contact: the `Zombie` of an object tagged "Zombie", else null.
+// The zombie on the other side of a contact (zombies/contact.h), else null.
 Zombie* zombieIn(engine::Collider& other);
 
-// The row of held armour on the other side of a contact (an object tagged "ZombieShield2"), or
-// nothing for anything else. The one place that knows how held armour tells its row.
+// The row of held armour on the other side of a contact, or nothing for anything else. The one
+// place that knows how held armour tells its row.
 std::optional<int> heldArmourRow(engine::Collider& other);
 
 // The owner's row: `Plant.row` of a root owner, `Head.row` of a head owner; nothing when the owner is

@@ -152,7 +152,7 @@ void SFHead_Mine::Boom() {
     if (engine::BoxCollider* box = collider()) box->setEnabled(false);
 }
 
-void SFHead_Mine::die(const std::string& reason) {
+void SFHead_Mine::die(DeathReason reason) {
     if (gameObject().destroyRequested()) return;
     dropSuns();
     if (PotatoMine* m = mine()) m->showMud(true);

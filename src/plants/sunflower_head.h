@@ -70,7 +70,7 @@ public:
 
     void flash() override;
     void Boom();
-    void die(const std::string& reason) override;
+    void die(DeathReason reason) override;
     void mineGone() override;
     void audioPlay();
 

@@ -49,14 +49,14 @@ float oneThird(int blood) { return static_cast<float>(blood / 3); }
 std::string cutHead(HeadGrid& s, engine::Ref<engine::GameObject>& last) {
     last = s.nowHead;
     std::string name = last->name();
-    s.head()->die("");
+    s.head()->die(DeathReason::Silent);
     return name;
 }
 
 // With no head left to take, the shears take the nut itself.
 std::string cutWhole(Plant& nut) {
     std::string name = nut.gameObject().name();
-    nut.die("");
+    nut.die(DeathReason::Silent);
     return name;
 }
 
@@ -74,27 +74,25 @@ void WallNut::start() {
     crackedPoint2 = oneThird(bloodVolume);
 }
 
-int WallNut::beAttacked(int hurt, const std::string& form) {
+int WallNut::beAttacked(const Hit& hit) {
     highLight();
+    if (hit.kind == HitKind::Percent) {
+        takeHit(hit);
+        // FIXME: a needle gives the first cherry-bomb head a 50 percent chance to go off, once they exist.
+        return bloodVolume;
+    }
     HeadGrid* helmet = helmetGrid.get();
     if (helmet && helmet->havePlanted && helmet->head()) {
-        helmet->head()->beAttacked(hurt, form);
+        helmet->head()->beAttacked(hit);
     } else if (PotatoHead_WallNut* p = shieldingPotato()) {
         // An arrow sticks in the potato rather than going through it.
-        p->beAttacked(form == "bow" ? hurt / 10 : hurt, form);
+        p->beAttacked(hit.kind == HitKind::Bow ? hit.withAmount(hit.amount / 10) : hit);
     } else {
         // FIXME: a hit that changes the wear picture sets the first cherry-bomb head off for certain,
         // once the cherry-bomb heads on a wall-nut exist.
-        takeHit(hurt, form);
+        takeHit(hit);
     }
     // FIXME: every hit also gives the first cherry-bomb head a 4 percent chance to go off, once they exist.
-    return bloodVolume;
-}
-
-int WallNut::beAttacked(float percent, const std::string& form) {
-    highLight();
-    takeHit(static_cast<int>(static_cast<float>(bloodVolumeMax) * percent), form);
-    // FIXME: a needle gives the first cherry-bomb head a 50 percent chance to go off, once they exist.
     return bloodVolume;
 }
 
@@ -119,7 +117,7 @@ void WallNut::recoverImage() {
 
 std::string WallNut::beCut() {
     if (HeadGrid* helmet = helmetGrid.get(); helmet && helmet->havePlanted && helmet->head()) {
-        helmet->head()->die("");
+        helmet->head()->die(DeathReason::Silent);
         return "";
     }
     for (int i : {1, 0})
@@ -127,9 +125,9 @@ std::string WallNut::beCut() {
     return cutWhole(*this);
 }
 
-void WallNut::takeHit(int hurt, const std::string& form) {
-    bloodVolume -= hurt;
-    if (bloodVolume <= 0) die(form);
+void WallNut::takeHit(const Hit& hit) {
+    bloodVolume -= hit.points(bloodVolumeMax);
+    if (bloodVolume <= 0) die(reasonOf(hit.kind));
     else wearCheck(bloodState, crackedPoint1, crackedPoint2, bloodVolume, body, kWallNut);
 }
 
@@ -150,14 +148,16 @@ void WallNut1::start() {
     crackedPoint2 = oneThird(bloodVolume);
 }
 
-int WallNut1::beAttacked(int hurt, const std::string& form) {
+int WallNut1::beAttacked(const Hit& hit) {
+    // A needle's share is taken as by any plant, with no wear picture.
+    if (hit.kind == HitKind::Percent) return Plant::beAttacked(hit);
     if (HeadGrid* s = filledHeadgrid()) {
-        s->head()->beAttacked(hurt, form);
+        s->head()->beAttacked(hit);
         return bloodVolume;
     }
     highLight();
-    bloodVolume -= hurt;
-    if (bloodVolume <= 0) die(form);
+    bloodVolume -= hit.points(bloodVolumeMax);
+    if (bloodVolume <= 0) die(reasonOf(hit.kind));
     else wearCheck(bloodState, crackedPoint1, crackedPoint2, bloodVolume, body, kTallNut);
     return bloodVolume;
 }
@@ -181,11 +181,11 @@ void NutHelmet::start() {
     crackedPoint2 = oneThird(bloodVolume);
 }
 
-int NutHelmet::beAttacked(int hurt, const std::string& form) {
+int NutHelmet::beAttacked(const Hit& hit) {
     highLight();
-    bloodVolume -= hurt;
+    bloodVolume -= hit.points(maxBlood());
     if (bloodVolume <= 0) {
-        die(form);
+        die(reasonOf(hit.kind));
         return bloodVolume;
     }
     const float bv = static_cast<float>(bloodVolume);

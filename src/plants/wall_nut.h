@@ -3,7 +3,7 @@
 // WallNut: many hit points, three wear pictures on `body` (whole, cracked at two thirds, badly
 // cracked at one third, in whole-number division of the full hit points), a helmet socket whose
 // head (a swallowed zombie's cone or bucket) takes the hits first, and potato heads that register
-// with it and take its hits in its place (an arrow's "bow" hit at a tenth). The heads in its
+// with it and take its hits in its place (a bow hit at a tenth). The heads in its
 // ordinary sockets never take hits through the nut. Healing shows the picture the healed hit points
 // call for, however many steps that climbs.
 // FIXME: cherry-bomb heads on the nut (a 4 percent chance per hit, and a certain one when the wear
@@ -51,8 +51,8 @@ public:
     static void describe(engine::TypeBuilder<WallNut>& t);
 
     void start() override;
-    int beAttacked(int hurt, const std::string& form) override;
-    int beAttacked(float percent, const std::string& form) override;
+    // A percent hit (a needle) is the nut's own, past helmet and potatoes.
+    int beAttacked(const Hit& hit) override;
     void recover(int blood) override;
     std::string beCut() override;
     void recoverImage();
@@ -60,8 +60,8 @@ public:
     cracked wear() const { return bloodState; }
 
 private:
-    // Loses `hurt`; dies of it, or shows the wear the hit points have reached.
-    void takeHit(int hurt, const std::string& form);
+    // Loses what the hit takes; dies of it, or shows the wear the hit points have reached.
+    void takeHit(const Hit& hit);
     // The potato head that takes the nut's hits: the first registered one still there.
     PotatoHead_WallNut* shieldingPotato();
 
@@ -81,7 +81,7 @@ public:
     static void describe(engine::TypeBuilder<WallNut1>& t);
 
     void start() override;
-    int beAttacked(int hurt, const std::string& form) override;
+    int beAttacked(const Hit& hit) override;
     std::string beCut() override;
 
     cracked wear() const { return bloodState; }
@@ -99,7 +99,7 @@ private:
 class NutHelmet : public Head {
 public:
     void start() override;
-    int beAttacked(int hurt, const std::string& form) override;
+    int beAttacked(const Hit& hit) override;
 
 protected:
     explicit NutHelmet(NutPictures pictures) : pictures_(pictures) {}

@@ -8,6 +8,7 @@
 #include "io/log.h"
 #include "physics/collider.h"
 #include "render/sprite.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -49,13 +50,12 @@ void CherryBullet::update() {
     }
 }
 
-void CherryBullet::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (cherryBoom && !boomState && (o.compareTag("ZombieShield2") || o.compareTag("Zombie"))) {
+void CherryBullet::onContact(const Contact& c) {
+    if (cherryBoom && !boomState && c.zombieSide()) {
         boom();  // the blast does the harm
         return;
     }
-    StraightBullet::onTriggerEnter(other);
+    StraightBullet::onContact(c);
 }
 
 void CherryBullet::boom() {
@@ -112,7 +112,7 @@ void LittleCherryDetection::CloseCollider() {
 }
 
 void LittleCherryDetection::onTriggerEnter(engine::Collider& other) {
-    hurtTouched(other.gameObject(), hurt);
+    hurtTouched(other, Hit::blast(hurt));
 }
 
 }  // namespace game

@@ -32,11 +32,13 @@ public:
     static void describe(engine::TypeBuilder<CherryBullet>& t);
 
     void update() override;
-    void onTriggerEnter(engine::Collider& other) override;
     void boom() override;
     void spriteDisappear() override;
 
     bool grown() const { return cherryBoom; }
+
+protected:
+    void onContact(const Contact& c) override;
 
 private:
     void openBlast();

@@ -6,6 +6,7 @@
 #include "engine.h"
 #include "physics/collider.h"
 #include "time/time.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -32,26 +33,28 @@ void knockOff(engine::GameObject& armour) {
 
 void ChomperBullet::describe(engine::TypeBuilder<ChomperBullet>& t) { t.method("playAudio", &ChomperBullet::playAudio); }
 
-void ChomperBullet::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.compareTag("Zombie") && !boomState && !zombiesBullet) {
-        if (auto* z = o.getComponent<Zombie>()) {
+void ChomperBullet::onContact(const Contact& c) {
+    switch (c.what) {
+        case Contact::Kind::Zombie: {
+            if (boomState || zombiesBullet) return;
             boom();
-            engine::Ref<Zombie> target(z);
+            engine::Ref<Zombie> target(c.zombie);
             engine().time().after(*this, kBiteDelay, [this, target] {
                 if (Zombie* bitten = target.get()) attack(*bitten);
             });
+            return;
         }
-    } else if (o.compareTag("ZombieShield2") && !boomState && !zombiesBullet) {
-        if (auto* armour = o.getComponent<Shield2>()) {
+        case Contact::Kind::HeldArmour: {
+            if (boomState || zombiesBullet) return;
             boom();
-            engine::Ref<Shield2> target(armour);
+            engine::Ref<Shield2> target(c.armour);
             engine().time().after(*this, kBiteDelay, [this, target] {
                 if (Shield2* held = target.get()) attackShield2(*held);
             });
+            return;
         }
-    } else if (o.compareTag("BulletDisappearLine")) {
-        engine().scene().destroy(&gameObject());
+        case Contact::Kind::Line: engine().scene().destroy(&gameObject()); return;
+        default: return;
     }
 }
 
@@ -67,7 +70,7 @@ void ChomperBullet::attack(Zombie& target) {
         return;
     }
     if (!target.alive) return;  // died during the bite: nothing left to swallow
-    if (target.bloodVolumeMax > kBigZombie) target.beAttacked(kBigBite);
+    if (target.bloodVolumeMax > kBigZombie) target.beAttacked(Hit::shot(kBigBite));
     else target.die();
 }
 

@@ -20,11 +20,13 @@ public:
 
     static void describe(engine::TypeBuilder<ChomperBullet>& t);
 
-    void onTriggerEnter(engine::Collider& other) override;
     void boom() override;
     void attack(Zombie& target) override;
     void attackShield2(Shield2& target) override;
     void playAudio();
+
+protected:
+    void onContact(const Contact& c) override;
 };
 
 }  // namespace game

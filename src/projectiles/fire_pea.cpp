@@ -5,6 +5,7 @@
 #include "core/scene.h"
 #include "engine.h"
 #include "physics/collider.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -12,21 +13,21 @@ namespace game {
 
 void FirePea::describe(engine::TypeBuilder<FirePea>& t) { t.field("fire", &FirePea::fire); }
 
-void FirePea::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.compareTag("Zombie") && !boomState && !zombiesBullet) {
-        if (auto* z = o.getComponent<Zombie>()) {
+void FirePea::onContact(const Contact& c) {
+    switch (c.what) {
+        case Contact::Kind::Zombie:
+            if (boomState || zombiesBullet) return;
             boom();
-            attack(*z);
-        }
-    } else if (o.compareTag("ZombieShield2") && !boomState && !zombiesBullet) {
-        if (auto* armour = o.getComponent<Shield2>()) {
+            attack(*c.zombie);
+            return;
+        case Contact::Kind::HeldArmour:
+            if (boomState || zombiesBullet) return;
             sputter = false;
             boom();
-            attackShield2(*armour);
-        }
-    } else if (o.compareTag("BulletDisappearLine")) {
-        engine().scene().destroy(&gameObject());
+            attackShield2(*c.armour);
+            return;
+        case Contact::Kind::Line: engine().scene().destroy(&gameObject()); return;
+        default: return;  // plants included
     }
 }
 
@@ -42,14 +43,14 @@ void FirePea::boom() {
     }
 }
 
-void FirePea::attack(Zombie& target) { target.beAttacked(hurt); }
+void FirePea::attack(Zombie& target) { target.beAttacked(shotHit()); }
 
-void FirePea::attackShield2(Shield2& target) { target.beAttacked(hurt); }
+void FirePea::attackShield2(Shield2& target) { target.beAttacked(shotHit()); }
 
 void Fire::describe(engine::TypeBuilder<Fire>& t) { t.field("hurt", &Fire::hurt); }
 
 void Fire::onTriggerEnter(engine::Collider& other) {
-    hurtTouched(other.gameObject(), hurt);
+    hurtTouched(other, Hit::fire(hurt));
 }
 
 }  // namespace game

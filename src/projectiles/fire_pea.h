@@ -16,10 +16,12 @@ public:
 
     static void describe(engine::TypeBuilder<FirePea>& t);
 
-    void onTriggerEnter(engine::Collider& other) override;
     void boom() override;
     void attack(Zombie& target) override;
     void attackShield2(Shield2& target) override;
+
+protected:
+    void onContact(const Contact& c) override;
 
 private:
     bool sputter = true;  // cleared by a hit on held armour: no splash, double damage

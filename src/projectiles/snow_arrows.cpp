@@ -3,6 +3,7 @@
 #include "anim/animator.h"
 #include "core/registry.h"
 #include "physics/collider.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -13,17 +14,19 @@ namespace {
 constexpr float kGoneAfterLine = 0.4f;
 
 // Shared by both arrows: hurt and chill, never burst.
-void arrowContact(StraightBullet& arrow, engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.compareTag("Zombie") && !arrow.boomState && !arrow.zombiesBullet) {
-        if (auto* z = o.getComponent<Zombie>()) {
-            arrow.attack(*z);
-            z->beCold();
-        }
-    } else if (o.compareTag("ZombieShield2") && !arrow.boomState && !arrow.zombiesBullet) {
-        if (auto* armour = o.getComponent<Shield2>()) arrow.attackShield2(*armour);
-    } else if (o.compareTag("BulletDisappearLine")) {
-        arrow.invoke("disappear", kGoneAfterLine);
+void arrowContact(StraightBullet& arrow, const Contact& c) {
+    const bool armed = !arrow.boomState && !arrow.zombiesBullet;
+    switch (c.what) {
+        case Contact::Kind::Zombie:
+            if (!armed) return;
+            arrow.attack(*c.zombie);
+            c.zombie->beCold();
+            return;
+        case Contact::Kind::HeldArmour:
+            if (armed) arrow.attackShield2(*c.armour);
+            return;
+        case Contact::Kind::Line: arrow.invoke("disappear", kGoneAfterLine); return;
+        default: return;
     }
 }
 
@@ -31,18 +34,23 @@ void arrowContact(StraightBullet& arrow, engine::Collider& other) {
 
 void SnowArrow::describe(engine::TypeBuilder<SnowArrow>& t) { t.method("stopRot", &SnowArrow::stopRot); }
 
+void SnowArrow::awake() {
+    StraightBullet::awake();
+    animator_ = engine::Ref<engine::Animator>(getComponent<engine::Animator>());
+}
+
 void SnowArrow::update() {
-    auto* a = getComponent<engine::Animator>();
+    engine::Animator* a = animator_.get();
     if (a && a->getBool("rot")) return;
     fly(2 * speedX, speedY);
 }
 
-void SnowArrow::onTriggerEnter(engine::Collider& other) { arrowContact(*this, other); }
+void SnowArrow::onContact(const Contact& c) { arrowContact(*this, c); }
 
 void SnowArrow::stopRot() {
-    if (auto* a = getComponent<engine::Animator>()) a->setBool("rot", false);
+    if (engine::Animator* a = animator_.get()) a->setBool("rot", false);
 }
 
-void SnowArrow2::onTriggerEnter(engine::Collider& other) { arrowContact(*this, other); }
+void SnowArrow2::onContact(const Contact& c) { arrowContact(*this, c); }
 
 }  // namespace game

@@ -8,22 +8,34 @@
 
 #include "projectiles/straight_bullet.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class SnowArrow : public StraightBullet {
 public:
     static void describe(engine::TypeBuilder<SnowArrow>& t);
 
+    void awake() override;
     void update() override;
-    void onTriggerEnter(engine::Collider& other) override;
     void boom() override {}
     void stopRot();
+
+protected:
+    void onContact(const Contact& c) override;
+
+private:
+    engine::Ref<engine::Animator> animator_;
 };
 
 class SnowArrow2 : public StraightBullet {
 public:
-    void onTriggerEnter(engine::Collider& other) override;
     void boom() override {}
+
+protected:
+    void onContact(const Contact& c) override;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "anim/animator.h"
 #include "core/registry.h"
 #include "physics/collider.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -55,12 +56,12 @@ void PuffBullet::boom() {
 
 void PuffBullet::attack(Zombie& target) {
     if (!poison) target.playAudioOfBeingAttacked();
-    target.beAttacked(hurt);
+    target.beAttacked(shotHit());
 }
 
 void PuffBullet::attackShield2(Shield2& target) {
     if (!poison) target.playAudioOfBeingAttacked();
-    target.beAttacked(hurt);
+    target.beAttacked(shotHit());
 }
 
 // ---- ToxicPuffBullet ----
@@ -83,7 +84,7 @@ void ToxicPuffBullet::boom() {
 void ToxicPuffBullet::attack(Zombie& target) {
     target.poisoning();
     target.playAudioOfBeingAttacked();
-    target.beAttacked(hurt);
+    target.beAttacked(shotHit());
 }
 
 // ---- FumeBullet ----
@@ -99,25 +100,22 @@ void FumeBullet::initialize(int r, float speedx, float speedy, float disappearti
 
 void FumeBullet::start() { startRoutine(burstAfter(disappearTime)); }
 
-void FumeBullet::onTriggerEnter(engine::Collider& other) {
+// Not even the line stops a fume: only its life span does.
+void FumeBullet::onContact(const Contact& c) {
     if (boomState || zombiesBullet || hurt == 0) return;
-    engine::GameObject& o = other.gameObject();
-    if (o.compareTag("Zombie")) {
-        if (auto* z = o.getComponent<Zombie>()) attack(*z);
-    } else if (o.compareTag("ZombieShield2")) {
-        if (auto* armour = o.getComponent<Shield2>()) attackShield2(*armour);
-    }
+    if (c.zombie) attack(*c.zombie);
+    else if (c.armour) attackShield2(*c.armour);
 }
 
 void FumeBullet::attack(Zombie& target) {
     target.playAudioOfBeingAttacked();
     if (poison) target.poisoning();
-    target.beAttacked(hitValue());
+    target.beAttacked(Hit::shot(hitValue()));
 }
 
 void FumeBullet::attackShield2(Shield2& target) {
     target.playAudioOfBeingAttacked();
-    target.beAttacked(hitValue());
+    target.beAttacked(Hit::shot(hitValue()));
 }
 
 }  // namespace game

@@ -64,9 +64,11 @@ public:
     void initialize(int row, float speedx, float speedy, float disappeartime);
 
     void start() override;
-    void onTriggerEnter(engine::Collider& other) override;
     void attack(Zombie& target) override;
     void attackShield2(Shield2& target) override;
+
+protected:
+    void onContact(const Contact& c) override;
 
 private:
     // What one target takes: the fume's own hurt, raised when poisonous.

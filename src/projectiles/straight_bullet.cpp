@@ -8,6 +8,7 @@
 #include "physics/collider.h"
 #include "render/sprite.h"
 #include "time/routine.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -32,6 +33,8 @@ void StraightBullet::describe(engine::TypeBuilder<StraightBullet>& t) {
         .method("disappear", &StraightBullet::disappear);
 }
 
+void StraightBullet::awake() { shadow_ = engine::Ref<engine::GameObject>(gameObject().find("Shadow")); }
+
 void StraightBullet::update() {
     if (boomState) return;
     fly(speedX, speedY);
@@ -42,25 +45,27 @@ void StraightBullet::fly(float vx, float vy) {
     gameObject().translate({vx * dt, vy * dt, 0});
 }
 
-void StraightBullet::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.tag() == "Zombie" && !boomState && !zombiesBullet) {
-        if (auto* z = o.getComponent<Zombie>()) {
+void StraightBullet::onTriggerEnter(engine::Collider& other) { onContact(contactWith(other)); }
+
+void StraightBullet::onContact(const Contact& c) {
+    switch (c.what) {
+        case Contact::Kind::Zombie:
+            if (boomState || zombiesBullet) return;
             boom();
-            attack(*z);
-        }
-    } else if (o.tag() == "ZombieShield2" && !boomState && !zombiesBullet) {
-        if (auto* armour = o.getComponent<Shield2>()) {
+            attack(*c.zombie);
+            return;
+        case Contact::Kind::HeldArmour:
+            if (boomState || zombiesBullet) return;
             boom();
-            attackShield2(*armour);
-        }
-    } else if (zombiesBullet && o.tag() == "Plant") {
-        if (auto* p = o.getComponent<Plant>()) {
+            attackShield2(*c.armour);
+            return;
+        case Contact::Kind::Plant:
+            if (!zombiesBullet) return;
             boom();
-            attackPlant(*p);
-        }
-    } else if (o.tag() == "BulletDisappearLine") {
-        engine().scene().destroy(&gameObject());
+            attackPlant(*c.plant);
+            return;
+        case Contact::Kind::Line: engine().scene().destroy(&gameObject()); return;
+        case Contact::Kind::Nothing: return;
     }
 }
 
@@ -100,7 +105,7 @@ void StraightBullet::mirrorWhenFlyingLeft() {
 engine::Sprite* StraightBullet::sprite() const { return getComponent<engine::Sprite>(); }
 
 void StraightBullet::hideShadow() {
-    if (engine::GameObject* shadow = gameObject().find("Shadow")) shadow->setActive(false);
+    if (engine::GameObject* shadow = shadow_.get()) shadow->setActive(false);
 }
 
 void StraightBullet::showBurst() {
@@ -121,17 +126,17 @@ void StraightBullet::boom() {
 
 void StraightBullet::attack(Zombie& target) {
     target.playAudioOfBeingAttacked();
-    target.beAttacked(hurt);
+    target.beAttacked(shotHit());
 }
 
 void StraightBullet::attackShield2(Shield2& target) {
     target.playAudioOfBeingAttacked();
-    target.beAttacked(hurt);
+    target.beAttacked(shotHit());
 }
 
 void StraightBullet::attackPlant(Plant& target) {
     playOwnSound();
-    target.beAttacked(hurt, "");
+    target.beAttacked(shotHit());
 }
 
 void StraightBullet::spriteDisappear() {
@@ -146,12 +151,11 @@ engine::Routine StraightBullet::burstAfter(float seconds) {
     boom();
 }
 
-void hurtTouched(engine::GameObject& o, int hurt) {
-    if (o.compareTag("Zombie")) {
-        if (auto* z = o.getComponent<Zombie>()) z->beAttacked(hurt);
-    } else if (o.compareTag("ZombieShield2")) {
-        if (auto* armour = o.getComponent<Shield2>()) armour->beAttacked(hurt);
-    }
+bool hurtTouched(engine::Collider& other, const Hit& hit) {
+    const Contact c = contactWith(other);
+    if (c.zombie) c.zombie->beAttacked(hit);
+    else if (c.armour) c.armour->beAttacked(hit);
+    return c.zombieSide();
 }
 
 }  // namespace game

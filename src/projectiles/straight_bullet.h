@@ -4,8 +4,11 @@
 // creates it from a template and calls one initialize() in the same frame, before its first frame.
 // After a hit it neither moves nor hurts: it shows its burst picture for 0.1 s, stays hidden 0.3 s
 // more and is gone. Touching an object tagged "BulletDisappearLine" removes it at once.
-// Subclasses override the contact, the burst and the attacks; "stright", "spriteDisappear" and
-// "disappear" (and the subclasses' own "split", "stopRot") are called by name.
+// What it touched comes from contactWith (zombies/contact.h) and every hit it deals is a Hit
+// (lawn/damage.h) of the shot kind; a plant hit by a zombie's shot dies silently.
+// Subclasses override onContact (the contact rules, given what was touched), the burst and the
+// attacks; "stright", "spriteDisappear" and "disappear" (and the subclasses' own "split",
+// "stopRot") are called by name.
 #pragma once
 
 #include <string>
@@ -13,6 +16,7 @@
 #include "core/asset_path.h"
 #include "core/component.h"
 #include "core/object.h"
+#include "lawn/damage.h"
 
 namespace engine {
 class Sprite;
@@ -21,6 +25,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+struct Contact;
 class Plant;
 class Shield2;
 class Zombie;
@@ -40,8 +45,9 @@ public:
 
     static void describe(engine::TypeBuilder<StraightBullet>& t);
 
+    void awake() override;
     void update() override;
-    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerEnter(engine::Collider& other) final;
 
     void initialize(int row);
     void initialize(int row, int hurt);
@@ -59,6 +65,15 @@ public:
     int shooterRow() const { return row; }
 
 protected:
+    // The contact rules, in order; the first that matches applies:
+    //  1. a zombie, while not burst and not a zombie's shot: boom(), then attack();
+    //  2. held armour, on the same terms: boom(), then attackShield2();
+    //  3. a plant, for a zombie's shot (burst or not): boom(), then attackPlant();
+    //  4. the disappear line: removed at once;
+    //  5. anything else: nothing.
+    virtual void onContact(const Contact& c);
+    // What one hit of this shot deals.
+    Hit shotHit() const { return Hit::shot(hurt); }
     // Row and speeds exactly as given, without the mirroring of the three-argument initialize.
     void setCourse(int r, float speedx, float speedy) {
         row = r;
@@ -79,10 +94,13 @@ protected:
 
     int row = 0;         // the shooter's row, handed on to the shots it splits into
     bool amend = false;  // kept for the record layout; nothing reads it
+
+private:
+    engine::Ref<engine::GameObject> shadow_;  // the child "Shadow", found as the shot wakes
 };
 
-// What a blast area does to whatever it touches: a zombie or a held armour takes `hurt`, with no
-// sound and no row test; anything else is left alone.
-void hurtTouched(engine::GameObject& o, int hurt);
+// What a blast area, a splash or a cloud does to whatever it touches: a zombie or a held armour
+// takes the hit, with no sound and no row test; anything else is left alone. True when it hit.
+bool hurtTouched(engine::Collider& other, const Hit& hit);
 
 }  // namespace game

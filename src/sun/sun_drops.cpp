@@ -11,6 +11,7 @@
 #include "render/sprite.h"
 #include "render/trail_renderer.h"
 #include "sun/sun_number.h"
+#include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
 
@@ -145,16 +146,17 @@ void FlowerSun::bePickedUp() {
 
 void FlowerSun::onTriggerEnter(engine::Collider& other) {
     if (!ChomperRoot) return;
+    const Contact c = contactWith(other);
     engine::GameObject& o = other.gameObject();
-    if (o.tag() == "ZombieShield2") {
-        auto* shield = o.getComponent<Shield2>();
-        if (!shield || shield->pos_row != row) return;
+    if (c.is(Contact::Kind::HeldArmour)) {
+        Shield2* shield = c.armour;
+        if (shield->pos_row != row) return;
         shield->SunPause();
         engine().instantiate(kSunSpray, o.position());
         bePickedUp();
-    } else if (o.tag() == "Zombie") {
-        auto* z = o.getComponent<Zombie>();
-        if (!z || z->pos_row != row) return;
+    } else if (c.is(Contact::Kind::Zombie)) {
+        Zombie* z = c.zombie;
+        if (z->pos_row != row) return;
         if (z->alive) {
             z->SunPause(kFlowerSunPauseSeconds);
             engine::GameObject* h = z->head.get();
@@ -199,8 +201,7 @@ void fallingStar::bePickedUp() {
 }
 
 void fallingStar::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag() != "Zombie") return;
-    auto* z = other.gameObject().getComponent<Zombie>();
+    Zombie* z = contactWith(other).zombie;
     if (!z) return;
     dropState = false;
     boom();
@@ -215,7 +216,7 @@ void fallingStar::boom() {
 
 void fallingStar::attack(Zombie& target) {
     target.playAudioOfBeingAttacked();
-    target.beAttacked(hurt);
+    target.beAttacked(Hit::shot(hurt));
 }
 
 void fallingStar::des() { gameObject().scene().destroy(&gameObject()); }

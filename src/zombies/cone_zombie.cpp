@@ -22,9 +22,9 @@ void ConeZombie::awake() {
 
 // At most one change of the cone per hit, the largest the hit earned: a hit from 600 to 300 shows
 // the last crack at once, and one to 200 or below knocks the cone off whatever stage it showed.
-void ConeZombie::beAttacked(int hurt) {
+void ConeZombie::beAttacked(const Hit& hit) {
     curBlood = bloodVolume;
-    Zombie::beAttacked(hurt);
+    Zombie::beAttacked(hit);
     if (bloodVolume <= kArmLoss && NormalZombie::armShown(*this)) hideArm();
     if (bloodVolume <= kConeFalls) {
         engine::GameObject* c = cone.get();

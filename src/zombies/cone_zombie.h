@@ -25,7 +25,7 @@ public:
     static void describe(engine::TypeBuilder<ConeZombie>& t);
 
     void awake() override;
-    void beAttacked(int hurt) override;
+    void beAttacked(const Hit& hit) override;
     void hideArm() override;
     void coneDamage1();
     void coneDamage2();

@@ -30,9 +30,9 @@ void Door::start() {
     audioOfBeingAttacked = "Sounds/Zombies/buckethit";
 }
 
-void Door::beAttacked(int hurt) {
+void Door::beAttacked(const Hit& hit) {
     curBlood = bloodVolume;
-    Shield2::beAttacked(hurt);  // loses the door at 0 or below
+    Shield2::beAttacked(hit);  // loses the door at 0 or below
     if (bloodVolume <= 0) return drop();
     if (crossed(crackedPoint2, curBlood, bloodVolume)) return doorDamage2();
     if (crossed(crackedPoint1, curBlood, bloodVolume)) doorDamage1();
@@ -69,8 +69,8 @@ void Paper::start() {
 }
 
 // The stage picture is set again on every hit below a threshold: a torn paper stays torn.
-void Paper::beAttacked(int hurt) {
-    bloodVolume -= hurt;
+void Paper::beAttacked(const Hit& hit) {
+    bloodVolume -= hit.amount;
     highLight();
     if (bloodVolume <= 0) return drop();
     if (crackedPoint2 >= bloodVolume) return paperDamage2();

@@ -22,7 +22,7 @@ public:
     static void describe(engine::TypeBuilder<Door>& t);
 
     void start() override;
-    void beAttacked(int hurt) override;
+    void beAttacked(const Hit& hit) override;
     void drop() override;
     void doorDamage1();
     void doorDamage2();
@@ -36,7 +36,7 @@ public:
     static void describe(engine::TypeBuilder<Paper>& t);
 
     void start() override;
-    void beAttacked(int hurt) override;
+    void beAttacked(const Hit& hit) override;
     void drop() override;
     void paperDamage1();
     void paperDamage2();

@@ -24,8 +24,8 @@ void IceBlockZombie::describe(engine::TypeBuilder<IceBlockZombie>& t) {
 }
 
 // One stage at most per hit, so a single big hit cracks the block once and the next hit goes on.
-void IceBlockZombie::beAttacked(int hurt) {
-    Zombie::beAttacked(hurt);
+void IceBlockZombie::beAttacked(const Hit& hit) {
+    Zombie::beAttacked(hit);
     if (bloodVolume > kFirstCrack) return;
     if (iceState == State::IceCompete) return iceDamage1();
     if (bloodVolume > kSecondCrack) return;
@@ -38,9 +38,9 @@ void IceBlockZombie::beAttacked(int hurt) {
 // Fire melts what is left of the block down to 200 at once, or takes a big bite of a thick block;
 // on the bare zombie it burns like on any other.
 void IceBlockZombie::beBurned() {
-    if (iceState == State::NoIce || iceState == State::NoArm) return beAttacked(10);
-    if (bloodVolume < 400) return beAttacked(bloodVolume - kIceGone);
-    beAttacked(200);
+    if (iceState == State::NoIce || iceState == State::NoArm) return beAttacked(Hit::fire(kBurnDamage));
+    if (bloodVolume < 400) return beAttacked(Hit::fire(bloodVolume - kIceGone));
+    beAttacked(Hit::fire(200));
 }
 
 void IceBlockZombie::hideHead() {

@@ -35,7 +35,7 @@ public:
 
     static void describe(engine::TypeBuilder<IceBlockZombie>& t);
 
-    void beAttacked(int hurt) override;
+    void beAttacked(const Hit& hit) override;
     void beBurned() override;
     void hideHead() override;
     // The arms and jaw wait hidden in the ice; they take the row's draw layer and join the flashing

@@ -5,6 +5,7 @@
 #include "core/scene.h"
 #include "lawn/plant.h"
 #include "physics/collider.h"
+#include "zombies/contact.h"
 
 namespace game {
 
@@ -26,22 +27,19 @@ void Imp::impYaw() { playOnce("Sounds/Zombies/Imp"); }
 
 // No reach test and no bite: whatever of its row it touches is gone.
 void Imp::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (o.compareTag("Plant")) {
-        if (!alive) return;
-        Plant* p = o.getComponent<Plant>();
-        if (p && p->row == pos_row) p->die("");
+    if (Plant* p = contactWith(other).plant) {
+        if (alive && p->row == pos_row) p->die(DeathReason::Silent);
         return;
     }
-    if (o.compareTag("GameOverLine")) Zombie::onTriggerEnter(other);
+    if (other.gameObject().compareTag("GameOverLine")) Zombie::onTriggerEnter(other);
 }
 
 void Imp::onTriggerExit(engine::Collider&) {}
 
 // Armour plays no part: the imp wears none.
-void Imp::beAttacked(int hurt) {
+void Imp::beAttacked(const Hit& hit) {
     if (!alive) return;
-    bloodVolume -= hurt;
+    bloodVolume -= hit.amount;
     highLight();
     if (bloodVolume <= 0) die();
 }

@@ -23,7 +23,7 @@ public:
     void hideArm() override {}
     void hideHead() override {}
     void die() override;
-    void beAttacked(int hurt) override;
+    void beAttacked(const Hit& hit) override;
     void beSquashed() override;
     void BeBoomed() override;
     void beCold() override {}

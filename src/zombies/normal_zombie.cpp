@@ -16,8 +16,8 @@ void NormalZombie::start() {
     if (engine::Sprite* s = upperArmOf(gameObject())) armPic = s->picture;
 }
 
-void NormalZombie::beAttacked(int hurt) {
-    Zombie::beAttacked(hurt);
+void NormalZombie::beAttacked(const Hit& hit) {
+    Zombie::beAttacked(hit);
     if (bloodVolume <= kArmLoss && armShown(*this)) hideArm();
 }
 

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kTornUpperArm = "Sprites/Zombies/NormalZombie/Zombie_outerarm_upper2";
 
     void start() override;
-    void beAttacked(int hurt) override;
+    void beAttacked(const Hit& hit) override;
     void hideArm() override;
     void recover(int blood) override;
 

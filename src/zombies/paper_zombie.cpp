@@ -13,8 +13,8 @@ void PaperZombie::describe(engine::TypeBuilder<PaperZombie>& t) {
 }
 
 // The plain forearm falls; the sleeve is not torn, as both hands held the paper.
-void PaperZombie::beAttacked(int hurt) {
-    Zombie::beAttacked(hurt);
+void PaperZombie::beAttacked(const Hit& hit) {
+    Zombie::beAttacked(hit);
     if (bloodVolume <= kArmLoss && NormalZombie::armShown(*this)) Zombie::hideArm();
 }
 

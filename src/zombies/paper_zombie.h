@@ -16,7 +16,7 @@ public:
 
     static void describe(engine::TypeBuilder<PaperZombie>& t);
 
-    void beAttacked(int hurt) override;
+    void beAttacked(const Hit& hit) override;
     void lostPaper();
     void annoy();
 

@@ -5,6 +5,7 @@
 #include "lawn/plant.h"
 #include "physics/collider.h"
 #include "render/sprite.h"
+#include "zombies/contact.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ bool PoleZombie::vaulting() const {
 
 // With the pole in hand it does not stop for plants: the sensor ahead has it vault instead.
 void PoleZombie::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().compareTag("Plant") && holdsPole()) return;
+    if (contactWith(other).is(Contact::Kind::Plant) && holdsPole()) return;
     Zombie::onTriggerEnter(other);
 }
 
@@ -56,9 +57,9 @@ void PoleZombie::hidePole() {
     if (engine::GameObject* p = pole.get()) p->setActive(false);
 }
 
-void PoleZombie::beAttacked(int hurt) {
+void PoleZombie::beAttacked(const Hit& hit) {
     if (vaulting()) return;
-    Zombie::beAttacked(hurt);
+    Zombie::beAttacked(hit);
     if (crack >= bloodVolume && armShown()) hideArm();
 }
 
@@ -93,11 +94,11 @@ bool PoleZombie::armShown() const {
 void poleDet::describe(engine::TypeBuilder<poleDet>& t) { t.field("myz", &poleDet::myz); }
 
 void poleDet::onTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Plant")) return;
+    const Plant* p = contactWith(other).plant;
+    if (!p) return;
     engine::GameObject* z = myz.get();
     PoleZombie* vaulter = z ? z->getComponent<PoleZombie>() : nullptr;
-    const Plant* p = other.gameObject().getComponent<Plant>();
-    if (vaulter && p && p->row == vaulter->pos_row) vaulter->jump();
+    if (vaulter && p->row == vaulter->pos_row) vaulter->jump();
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ public:
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
     void beSquashed() override;
-    void beAttacked(int hurt) override;
+    void beAttacked(const Hit& hit) override;
     void hideArm() override;
     void recover(int blood) override;
 

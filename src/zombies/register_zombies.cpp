@@ -19,8 +19,9 @@ namespace game {
 void registerZombies(engine::Registry& r) {
     r.add<Zombie>("Zombie");
     r.add<Shield1>("Shield1");
-    r.add<Cone, Shield1>("Cone");
-    r.add<Bucket, Shield1>("Bucket");
+    // The two kinds of staged worn armour: one class, their pictures and sound set by the templates.
+    r.add<StagedArmour, Shield1>("Cone");
+    r.add<StagedArmour, Shield1>("Bucket");
     r.add<Shield2>("Shield2");
     r.add<Door, Shield2>("Door");
     r.add<Paper, Shield2>("Paper");

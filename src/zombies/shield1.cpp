@@ -10,12 +10,11 @@ namespace game {
 void Shield1::describe(engine::TypeBuilder<Shield1>& t) {
     t.field("myZombie", &Shield1::myZombie)
         .field("bloodVolume", &Shield1::bloodVolume)
-        .method("beAttacked", &Shield1::beAttacked)
         .method("drop", &Shield1::drop);
 }
 
-void Shield1::beAttacked(int hurt) {
-    bloodVolume -= hurt;
+void Shield1::beAttacked(const Hit& hit) {
+    bloodVolume -= hit.amount;
     breakIfSpent();
 }
 

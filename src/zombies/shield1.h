@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/component.h"
+#include "lawn/damage.h"
 
 namespace engine {
 class Animator;
@@ -27,7 +28,7 @@ public:
 
     static void describe(engine::TypeBuilder<Shield1>& t);
 
-    virtual void beAttacked(int hurt);
+    virtual void beAttacked(const Hit& hit);
     virtual void drop();
 
 protected:

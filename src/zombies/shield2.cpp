@@ -24,7 +24,6 @@ void Shield2::describe(engine::TypeBuilder<Shield2>& t) {
         .field("bloodVolumeMax", &Shield2::bloodVolumeMax)
         .field("alive", &Shield2::alive)
         .field("sunPause", &Shield2::sunPause)
-        .method("beAttacked", &Shield2::beAttacked)
         .method("playAudioOfBeingAttacked", &Shield2::playAudioOfBeingAttacked)
         .method("drop", &Shield2::drop)
         .method("highLight", &Shield2::highLight)
@@ -43,8 +42,8 @@ void Shield2::start() {
     spriteRenderers = gatherHighlightSprites(gameObject());
 }
 
-void Shield2::beAttacked(int hurt) {
-    bloodVolume -= hurt;
+void Shield2::beAttacked(const Hit& hit) {
+    bloodVolume -= hit.amount;
     highLight();
     if (bloodVolume <= 0 && alive) drop();
 }

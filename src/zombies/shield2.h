@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/component.h"
+#include "lawn/damage.h"
 #include "lawn/highlight.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ public:
     void awake() override;
     void start() override;
 
-    virtual void beAttacked(int hurt);
+    virtual void beAttacked(const Hit& hit);
     virtual void playAudioOfBeingAttacked();
     virtual void drop();
 

@@ -13,6 +13,7 @@
 #include "render/sprite.h"
 #include "session/difficulty.h"
 #include "session/game_session.h"
+#include "zombies/contact.h"
 #include "zombies/shield1.h"
 
 namespace game {
@@ -66,7 +67,6 @@ void Zombie::describe(engine::TypeBuilder<Zombie>& t) {
         .method("hideArm", &Zombie::hideArm)
         .method("hideHead", &Zombie::hideHead)
         .method("die", &Zombie::die)
-        .method("beAttacked", &Zombie::beAttacked)
         .method("playAudioOfBeingAttacked", &Zombie::playAudioOfBeingAttacked)
         .method("beBurned", &Zombie::beBurned)
         .method("beSquashed", &Zombie::beSquashed)
@@ -171,9 +171,9 @@ int Zombie::claimBand(engine::Scene& scene) {
 void Zombie::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     engine::Animator* a = myAnimator.get();
-    if (o.compareTag("Plant")) {
-        Plant* p = o.getComponent<Plant>();
-        if (!p || !a || p->row != pos_row) return;
+    if (const Contact c = contactWith(o); c.is(Contact::Kind::Plant)) {
+        Plant* p = c.plant;
+        if (!a || p->row != pos_row) return;
         if (!(o.position().x < gameObject().position().x + eatOffset) || a->getBool("Attack")) return;
         a->setBool("Walk", false);
         a->setBool("Attack", true);
@@ -184,9 +184,7 @@ void Zombie::onTriggerEnter(engine::Collider& other) {
 }
 
 void Zombie::onTriggerExit(engine::Collider& other) {
-    engine::GameObject& o = other.gameObject();
-    if (!o.compareTag("Plant")) return;
-    Plant* p = o.getComponent<Plant>();
+    Plant* p = contactWith(other).plant;
     if (!p || p != plant.get()) return;
     if (engine::Animator* a = myAnimator.get()) {
         a->setBool("Attack", false);
@@ -195,19 +193,19 @@ void Zombie::onTriggerExit(engine::Collider& other) {
 }
 
 void Zombie::attack() {
-    if (Plant* p = plant.get()) p->beAttacked(attackPower, std::string("beEated"));
+    if (Plant* p = plant.get()) p->beAttacked(Hit::bite(attackPower));
 }
 
 void Zombie::PlayEatAudio() { playOnce("Sounds/Zombies/chomp" + std::to_string(engine().random().range(1, 3))); }
 
 // ---- Damage and healing ----
 
-void Zombie::beAttacked(int hurt) {
+void Zombie::beAttacked(const Hit& hit) {
     if (!alive) return;
     if (Shield1* armour = wornArmour()) {
-        armour->beAttacked(hurt);  // it passes on what it cannot hold
+        armour->beAttacked(hit);  // it passes on what it cannot hold
     } else {
-        bloodVolume -= hurt;
+        bloodVolume -= hit.amount;
     }
     highLight();
     if (bloodVolume <= 0) die();
@@ -227,7 +225,7 @@ void Zombie::recover(int blood) {
 }
 
 void Zombie::beBurned() {
-    beAttacked(10);
+    beAttacked(Hit::fire(kBurnDamage));
     if (cold) {
         thaw();
         normalState();

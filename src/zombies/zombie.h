@@ -20,6 +20,7 @@
 #include "core/asset_path.h"
 #include "core/component.h"
 #include "core/math.h"
+#include "lawn/damage.h"
 #include "lawn/highlight.h"
 #include "time/routine.h"
 
@@ -43,6 +44,7 @@ public:
     static constexpr int kBandOrders = 20;      // draw orders per zombie
     static constexpr int kOrderLimit = 20000;   // every zombie part draws below this
     static constexpr int kCrushDamage = 1800;
+    static constexpr int kBurnDamage = 10;
 
     float speed = 1;          // nominal animation speed
     float oriSpeed = 1;       // own animation speed after the difficulty factor
@@ -84,7 +86,9 @@ public:
     virtual void hideArm();
     virtual void hideHead();
     virtual void die();
-    virtual void beAttacked(int hurt);
+    // Takes the hit's amount (a percent hit is for plants): through worn armour first, then the
+    // zombie itself; a fatal hit kills once.
+    virtual void beAttacked(const Hit& hit);
     virtual void playAudioOfBeingAttacked();
     virtual void beBurned();
     virtual void beSquashed();

@@ -66,7 +66,7 @@ engine::Routine Zombie::ToxicTime() {
     applyEffects();
 }
 
-void Zombie::poisonHurt() { beAttacked(kPoisonTickDamage); }
+void Zombie::poisonHurt() { beAttacked(Hit::poison(kPoisonTickDamage)); }
 
 // ---- Cold ----
 

@@ -28,6 +28,7 @@ const std::set<std::pair<std::string, std::string>> kNotYetTurned = {
     {"cards/cards_list.cpp", "level_play/ui_management.h"},
     {"plants/present.cpp", "level_play/ui_management.h"},
     // The falling star bursts on zombies and held armour.
+    {"sun/sun_drops.cpp", "zombies/contact.h"},
     {"sun/sun_drops.cpp", "zombies/shield2.h"},
     {"sun/sun_drops.cpp", "zombies/zombie.h"},
 };

@@ -27,17 +27,17 @@ TEST(PlantDamage, ATwoSocketRootIsShieldedBySocketOneThenZero) {
     root.socket(1)->plant("PeaHead", false, 2);
     g.run("wait 0.05");
     g.clearSounds();
-    for (int bite = 0; bite < 3; ++bite) EXPECT_EQ(root.beAttacked(100, "beEated"), 400);
+    for (int bite = 0; bite < 3; ++bite) EXPECT_EQ(root.beAttacked(game::Hit::bite(100)), 400);
     EXPECT_FALSE(root.socket(1)->havePlanted) << "socket 1 takes the first bites";
     EXPECT_TRUE(root.socket(0)->havePlanted);
     EXPECT_TRUE(g.played("Sounds/Plants/beEated"));
-    for (int bite = 0; bite < 3; ++bite) root.beAttacked(100, "beEated");
+    for (int bite = 0; bite < 3; ++bite) root.beAttacked(game::Hit::bite(100));
     EXPECT_FALSE(root.socket(0)->havePlanted);
     EXPECT_EQ(root.bloodVolume, 400);
-    EXPECT_EQ(root.beAttacked(100, "beEated"), 300) << "with no head left the root is bitten";
+    EXPECT_EQ(root.beAttacked(game::Hit::bite(100)), 300) << "with no head left the root is bitten";
     g.run("wait 0.05");
     EXPECT_EQ(g.rootName(2, 4), "PeaRoot1");
-    EXPECT_EQ(root.beAttacked(300, "beEated"), 0);
+    EXPECT_EQ(root.beAttacked(game::Hit::bite(300)), 0);
     EXPECT_FALSE(g.cell(2, 4).havePlanted);
 }
 
@@ -56,7 +56,7 @@ TEST(PlantDamage, TheGardenersCutTakesTheShieldingHeadThenTheRoot) {
 TEST(PlantFlash, EveryHitTweensTheHighlightUpAndBack) {
     LawnGame g;
     game::Plant& root = g.place(2, 4, "PeaRoot");
-    root.beAttacked(10, "");
+    root.beAttacked(game::Hit::shot(10));
     g.engine().runFrames(1);
     float rising = highlight(root, "Leaves");
     EXPECT_GT(rising, 1.0f);
@@ -68,12 +68,12 @@ TEST(PlantFlash, EveryHitTweensTheHighlightUpAndBack) {
     EXPECT_FLOAT_EQ(highlight(root, "Leaves"), 1.0f);
     EXPECT_EQ(g.engine().time().activeTweens(), 0u);
 
-    root.beAttacked(10, "");
-    root.beAttacked(10, "");
+    root.beAttacked(game::Hit::shot(10));
+    root.beAttacked(game::Hit::shot(10));
     size_t lit = game::gatherHighlightSprites(root.gameObject()).size();
     EXPECT_EQ(lit, 3u);  // stalk, leaves, socket
     EXPECT_EQ(g.engine().time().activeTweens(), 2 * lit) << "each hit starts its own flash on every sprite";
-    root.die("shovelPlant");
+    root.die(game::DeathReason::Shovel);
     g.engine().runFrames(10);
     EXPECT_EQ(g.engine().time().activeTweens(), 0u) << "the flash of a destroyed plant ends quietly";
 }
@@ -81,7 +81,7 @@ TEST(PlantFlash, EveryHitTweensTheHighlightUpAndBack) {
 TEST(PlantHealth, PercentDamageAndHealingCappedAtFull) {
     LawnGame g;
     game::Plant& root = g.place(2, 4, "PeaRoot");
-    EXPECT_EQ(root.beAttacked(0.25f, ""), 225);
+    EXPECT_EQ(root.beAttacked(game::Hit::percent(0.25f)), 225);
     root.recover(100);
     EXPECT_EQ(root.bloodVolume, 300);
     EXPECT_NE(root.gameObject().find("Recover(Clone)"), nullptr);
@@ -92,6 +92,25 @@ TEST(PlantHealth, PercentDamageAndHealingCappedAtFull) {
     EXPECT_EQ(root.gameObject().find("Recover(Clone)"), nullptr) << "nothing to heal at full hit points";
 }
 
+// A needle's share is the root's own: a head that takes every bite is passed over.
+TEST(PlantHealth, APercentHitFallsOnTheRootPastItsHeads) {
+    for (const char* root : {"PeaRoot", "PeaRoot1", "PeaRoot2", "Mine"}) {
+        SCOPED_TRACE(root);
+        LawnGame g;
+        game::Plant& p = g.place(2, 4, root);
+        p.plantHead(0, true, std::string(root) == "Mine" ? "PotatoHead" : "PeaHead");
+        g.run("wait 0.05");
+        game::Head* head = p.socket(0)->head();
+        ASSERT_NE(head, nullptr);
+        const int headBefore = head->bloodVolume;
+        const int full = p.bloodVolumeMax;
+        EXPECT_EQ(p.beAttacked(game::Hit::percent(0.5f)), full - full / 2);
+        EXPECT_EQ(head->bloodVolume, headBefore);
+        p.beAttacked(game::Hit::bite(10));
+        EXPECT_EQ(head->bloodVolume, headBefore - 10) << "a bite goes to the head";
+    }
+}
+
 TEST(WallNutWear, PicturesFollowTheHitPointsAndHealingClimbsBackOneStep) {
     LawnGame g;
     auto& nut = static_cast<game::WallNut&>(g.place(2, 4, "WallNut"));
@@ -99,10 +118,10 @@ TEST(WallNutWear, PicturesFollowTheHitPointsAndHealingClimbsBackOneStep) {
     auto picture = [&] { return nut.body->getComponent<engine::Sprite>()->picture.path; };
     ASSERT_EQ(nut.bloodVolumeMax, 4000);  // wear at 2666 and 1333
 
-    nut.beAttacked(1334, "beEated");
+    nut.beAttacked(game::Hit::bite(1334));
     EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Cracked1");
     EXPECT_EQ(nut.socket(0)->head()->bloodVolume, 300) << "the head on the nut takes no hits";
-    nut.beAttacked(1400, "beEated");
+    nut.beAttacked(game::Hit::bite(1400));
     EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Cracked2");
     nut.recover(1000);
     EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Cracked1");
@@ -110,9 +129,9 @@ TEST(WallNutWear, PicturesFollowTheHitPointsAndHealingClimbsBackOneStep) {
     EXPECT_EQ(nut.bloodVolume, 3266);
     EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Body");
 
-    nut.beAttacked(3000, "beEated");
+    nut.beAttacked(game::Hit::bite(3000));
     EXPECT_EQ(picture(), "Sprites/Plants/WallNut/Wallnut_Cracked2") << "one big hit skips a picture";
-    nut.beAttacked(0.1f, "");
+    nut.beAttacked(game::Hit::percent(0.1f));
     EXPECT_FALSE(g.cell(2, 4).havePlanted) << "a tenth of 4000 finishes the last 266";
 }
 

@@ -116,18 +116,18 @@ TEST(PotatoMine, ItsHeadTakesTheHitsAndDyingShowsTheMoundAndLeavesTheRoot) {
     m.s.wait(16.5f);
     ASSERT_FALSE(m.mud->activeSelf());
     const int full = head->bloodVolume;
-    EXPECT_EQ(m.mine->beAttacked(100, "beEated"), 300);
+    EXPECT_EQ(m.mine->beAttacked(game::Hit::bite(100)), 300);
     EXPECT_EQ(head->bloodVolume, full - 100);
 
     engine::Ref<engine::GameObject> headObject(&head->gameObject());
     m.s.g.clearSounds();
-    m.mine->beAttacked(full, "beEated");
+    m.mine->beAttacked(game::Hit::bite(full));
     m.s.wait(0.05f);
     EXPECT_FALSE(headObject);
     EXPECT_TRUE(m.mud->activeSelf());
     EXPECT_TRUE(m.s.g.played("Sounds/Plants/beEated"));
     ASSERT_EQ(m.s.g.root(2, 1), m.mine);
-    EXPECT_EQ(m.mine->beAttacked(100, "beEated"), 200) << "bare, the mine is bitten itself";
+    EXPECT_EQ(m.mine->beAttacked(game::Hit::bite(100)), 200) << "bare, the mine is bitten itself";
 }
 
 TEST(PotatoHeadOffAMine, GrowsAndArmsByItselfAndCrushesAsOnAMine) {

@@ -203,7 +203,7 @@ TEST(SFHead_WallNut, HealsItsBittenNutAHundredEveryFiveAndAHalfSecondsUpToFullAn
     game::Plant& bitten = g.place(2, 3, "WallNut");
     game::Plant& whole = g.place(3, 3, "WallNut");
     const int full = bitten.bloodVolumeMax;
-    bitten.beAttacked(350, "beEated");
+    bitten.beAttacked(game::Hit::bite(350));
     const double planted = now(g);
     bitten.plantHead(0, true, "SunFlowerHead");
     whole.plantHead(0, true, "SunFlowerHead");
@@ -302,15 +302,15 @@ TEST(SFHead_Mine, EveryWayItGoesDropsItsTwoSunsOnce) {
         // A bite and the shovel in the same frame, in either order.
         {"bitten, then shovelled", false,
          [](MineGame& m) {
-             m.mine->beAttacked(1000, "beEated");
-             m.mine->die("shovelPlant");
+             m.mine->beAttacked(game::Hit::bite(1000));
+             m.mine->die(game::DeathReason::Shovel);
          }},
         {"shovelled, then bitten", false,
          [](MineGame& m) {
-             m.mine->die("shovelPlant");
-             m.mine->beAttacked(1000, "beEated");
+             m.mine->die(game::DeathReason::Shovel);
+             m.mine->beAttacked(game::Hit::bite(1000));
          }},
-        {"bitten as it bursts", true, [](MineGame& m) { m.mine->beAttacked(1000, "beEated"); }},
+        {"bitten as it bursts", true, [](MineGame& m) { m.mine->beAttacked(game::Hit::bite(1000)); }},
         {"shovelled as it bursts", true, [](MineGame& m) { m.g.run("shovel\ncell 2 4"); }},
     };
     for (const Case& c : cases) {

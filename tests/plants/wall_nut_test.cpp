@@ -55,7 +55,7 @@ TEST(NutWear, EachNutShowsThePictureItsHitPointsReachAtEveryThreshold) {
         SCOPED_TRACE(std::string(c.root) + " hit for " + std::to_string(c.hit));
         ZombieGame g;
         game::Plant& nut = g.place(2, 3, c.root);
-        nut.beAttacked(c.hit, "beEated");
+        nut.beAttacked(game::Hit::bite(c.hit));
         engine::Ref<engine::GameObject> body = nut.gameObject().find("Body");
         EXPECT_EQ(pictureOf(body), c.picture);
         EXPECT_EQ(nut.bloodVolume, nut.bloodVolumeMax - c.hit);
@@ -79,11 +79,11 @@ TEST(NutWear, HealingShowsThePictureTheHealedHitPointsCallFor) {
         SCOPED_TRACE("hit " + std::to_string(c.hit) + ", healed " + std::to_string(c.heal));
         ZombieGame g;
         game::WallNut& nut = wallNut(g);
-        nut.beAttacked(c.hit, "beEated");
+        nut.beAttacked(game::Hit::bite(c.hit));
         nut.recover(c.heal);
         EXPECT_EQ(pictureOf(nut.body), c.picture);
         EXPECT_EQ(nut.wear(), c.wear);
-        nut.beAttacked(1, "beEated");
+        nut.beAttacked(game::Hit::bite(1));
         EXPECT_EQ(pictureOf(nut.body), c.picture) << "a light bite after the heal changes nothing";
     }
 }
@@ -108,23 +108,23 @@ TEST(NutHelmet, TakesTheBitesAndWearsThroughItsPicturesWhileTheNutKeepsItsHitPoi
         EXPECT_EQ(picture(), c.pictures + "1");
 
         const int third = c.blood / 3, twoThirds = 2 * c.blood / 3;
-        EXPECT_EQ(nut.beAttacked(c.blood - twoThirds - 1, "beEated"), 4000);
+        EXPECT_EQ(nut.beAttacked(game::Hit::bite(c.blood - twoThirds - 1)), 4000);
         EXPECT_EQ(picture(), c.pictures + "1") << "just above two thirds";
-        nut.beAttacked(1, "beEated");
+        nut.beAttacked(game::Hit::bite(1));
         EXPECT_EQ(picture(), c.pictures + "2");
-        nut.beAttacked(twoThirds - third, "beEated");
+        nut.beAttacked(game::Hit::bite(twoThirds - third));
         EXPECT_EQ(picture(), c.pictures + "3");
         EXPECT_EQ(nut.bloodVolume, 4000);
         EXPECT_EQ(pictureOf(nut.body), kNut + "Body");
 
         engine::Ref<engine::GameObject> helmetObject(&helmet.gameObject());
         g.clearSounds();
-        nut.beAttacked(third, "beEated");
+        nut.beAttacked(game::Hit::bite(third));
         g.harness().frames(1);
         EXPECT_FALSE(helmetObject) << "worn through";
         EXPECT_FALSE(nut.helmetGrid->havePlanted);
         EXPECT_TRUE(g.played("Sounds/Plants/beEated"));
-        EXPECT_EQ(nut.beAttacked(100, "beEated"), 3900) << "the nut takes the bites again";
+        EXPECT_EQ(nut.beAttacked(game::Hit::bite(100)), 3900) << "the nut takes the bites again";
     }
 }
 
@@ -169,14 +169,14 @@ TEST(TallNut, ItsHeadTakesTheHitsWithoutTheNutFlashing) {
     ASSERT_EQ(g.heads(2, 3)[0], "PeaHead") << "every quarter plants into the one socket";
     game::Head* head = tall->socket(0)->head();
     ASSERT_NE(head, nullptr);
-    EXPECT_EQ(tall->beAttacked(100, "beEated"), 8000);
+    EXPECT_EQ(tall->beAttacked(game::Hit::bite(100)), 8000);
     EXPECT_EQ(head->bloodVolume, head->maxBlood() - 100);
     g.harness().frames(3);
     EXPECT_FLOAT_EQ(tall->gameObject().find("Body")->getComponent<engine::Sprite>()->material.getFloat("_HighLight", 1), 1.0f)
         << "the nut does not flash for its head's hits";
-    EXPECT_EQ(tall->beAttacked(1000, "bow"), 8000) << "no tenth for arrows on the tall nut";
+    EXPECT_EQ(tall->beAttacked(game::Hit::bow(1000)), 8000) << "no tenth for arrows on the tall nut";
     g.harness().frames(1);
-    EXPECT_EQ(tall->beAttacked(100, "beEated"), 7900) << "the head is gone; the nut is bitten";
+    EXPECT_EQ(tall->beAttacked(game::Hit::bite(100)), 7900) << "the head is gone; the nut is bitten";
 }
 
 // ---- potato heads on a wall-nut ----
@@ -206,13 +206,13 @@ TEST(PotatoOnAWallNut, TakesTheNutsHitsAndAnArrowAtATenth) {
     ASSERT_NE(dynamic_cast<game::PotatoHead_WallNut*>(&potato), nullptr);
     const int full = potato.bloodVolume;
 
-    EXPECT_EQ(s.nut->beAttacked(1000, "bow"), 4000);
+    EXPECT_EQ(s.nut->beAttacked(game::Hit::bow(1000)), 4000);
     EXPECT_EQ(potato.bloodVolume, full - 100) << "an arrow does a tenth to the potato";
-    EXPECT_EQ(s.nut->beAttacked(99, "bow"), 4000);
+    EXPECT_EQ(s.nut->beAttacked(game::Hit::bow(99)), 4000);
     EXPECT_EQ(potato.bloodVolume, full - 109) << "a tenth in whole numbers";
-    EXPECT_EQ(s.nut->beAttacked(100, "beEated"), 4000);
+    EXPECT_EQ(s.nut->beAttacked(game::Hit::bite(100)), 4000);
     EXPECT_EQ(potato.bloodVolume, full - 209) << "a bite in full";
-    EXPECT_EQ(s.nut->beAttacked(0.1f, ""), 3600) << "a needle's share goes to the nut, past the potato";
+    EXPECT_EQ(s.nut->beAttacked(game::Hit::percent(0.1f)), 3600) << "a needle's share goes to the nut, past the potato";
 }
 
 TEST(PotatoOnAWallNut, ThePotatoInHead2IsHitFirstInEitherPlantingOrder) {
@@ -227,15 +227,15 @@ TEST(PotatoOnAWallNut, ThePotatoInHead2IsHitFirstInEitherPlantingOrder) {
         ASSERT_EQ(inHead2.gameObject().parent()->name(), "Head2");
         const int full = inHead2.bloodVolume;
 
-        s.nut->beAttacked(50, "beEated");
+        s.nut->beAttacked(game::Hit::bite(50));
         EXPECT_EQ(inHead2.bloodVolume, full - 50);
         EXPECT_EQ(inHead1.bloodVolume, full);
 
         engine::Ref<engine::GameObject> second(&inHead2.gameObject());
-        s.nut->beAttacked(full, "beEated");  // the potato in Head2 dies of it
+        s.nut->beAttacked(game::Hit::bite(full));  // the potato in Head2 dies of it
         s.g.harness().frames(1);
         EXPECT_FALSE(second);
-        s.nut->beAttacked(50, "beEated");
+        s.nut->beAttacked(game::Hit::bite(50));
         EXPECT_EQ(inHead1.bloodVolume, full - 50) << "then the other takes the hits";
         EXPECT_EQ(s.nut->bloodVolume, 4000);
     }
@@ -251,7 +251,7 @@ TEST(PotatoOnAWallNut, DyingItExplodesAndCrushesTheBiterOfItsRow) {
     s.g.harness().frames(2);
 
     s.g.clearSounds();
-    s.nut->beAttacked(potato.bloodVolume, "beEated");
+    s.nut->beAttacked(game::Hit::bite(potato.bloodVolume));
     s.g.harness().frames(1);
     engine::GameObject* blast = s.g.scene().find("PotatoMine(Clone)");
     ASSERT_NE(blast, nullptr);
@@ -261,7 +261,7 @@ TEST(PotatoOnAWallNut, DyingItExplodesAndCrushesTheBiterOfItsRow) {
     EXPECT_FALSE(biter) << "the zombie of its row is crushed";
     ASSERT_TRUE(above);
     EXPECT_TRUE(above->alive) << "the row above is not";
-    EXPECT_EQ(s.nut->beAttacked(100, "beEated"), 3900) << "the nut is bitten again";
+    EXPECT_EQ(s.nut->beAttacked(game::Hit::bite(100)), 3900) << "the nut is bitten again";
     EXPECT_TRUE(s.nut->potato.empty());
 }
 
@@ -275,7 +275,7 @@ TEST(PotatoOnATallNut, TakesItsFormOnTheWallNutKindWithoutAListAndStillExplodes)
     ASSERT_NE(potato, nullptr);
     EXPECT_EQ(potato->gameObject().name(), "PotatoHead_WallNut") << "the tall nut's kind is the wall-nut's";
     const int full = potato->bloodVolume;
-    EXPECT_EQ(tall->beAttacked(1000, "bow"), 8000);
+    EXPECT_EQ(tall->beAttacked(game::Hit::bow(1000)), 8000);
     EXPECT_EQ(potato->bloodVolume, full - 1000) << "the tall nut hands the hit on whole";
     g.harness().frames(1);
     EXPECT_NE(g.scene().find("PotatoMine(Clone)"), nullptr) << "it explodes all the same";

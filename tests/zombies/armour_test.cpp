@@ -33,15 +33,15 @@ TEST(WornArmour, ABreakingBucketPassesTheRestOfTheHitIntoTheZombie) {
     ZombieGame g;
     game::Zombie& z = g.spawn(2, "BucketZombie");
     g.engine().runFrames(1);
-    auto& bucket = armourOf<game::Bucket>(z, true);
+    auto& bucket = armourOf<game::StagedArmour>(z, true);
     EXPECT_EQ(z.audioOfBeingAttacked, "Sounds/Zombies/buckethit");
     bucket.bloodVolume = 100;
     z.bloodVolume = 200;
     engine::Ref<engine::GameObject> worn(bucket.gameObject());
-    z.beAttacked(130);
+    z.beAttacked(game::Hit::shot(130));
     EXPECT_EQ(z.bloodVolume, 170);
     EXPECT_EQ(z.audioOfBeingAttacked, "Sounds/Zombies/bodyhit") << "sounds like a plain zombie again";
-    z.beAttacked(20);
+    z.beAttacked(game::Hit::shot(20));
     EXPECT_EQ(z.bloodVolume, 150) << "the next hit, in the same frame, meets the zombie";
     g.engine().runFrames(1);
     EXPECT_FALSE(worn);
@@ -53,40 +53,65 @@ TEST(WornArmour, AHitOfExactlyTheArmoursPointsBreaksItAndPassesNothing) {
     game::Zombie& z = g.spawn(2, "WornConeZombie");
     g.engine().runFrames(1);
     EXPECT_EQ(z.audioOfBeingAttacked, "Sounds/Zombies/conehit");
-    auto& cone = armourOf<game::Cone>(z, true);
-    z.beAttacked(cone.bloodVolume);
+    auto& cone = armourOf<game::StagedArmour>(z, true);
+    z.beAttacked(game::Hit::shot(cone.bloodVolume));
     EXPECT_EQ(z.bloodVolume, 270);
     g.engine().runFrames(1);
     EXPECT_FALSE(z.shield1);
-    z.beAttacked(30);
+    z.beAttacked(game::Hit::shot(30));
     EXPECT_EQ(z.bloodVolume, 240);
 }
 
-TEST(WornArmour, ConeStagesShowWhenAHitCrossesAThreshold) {
+// The cone and the bucket are one kind of armour: each shows its own pictures at the same points.
+TEST(WornArmour, ConeAndBucketStagesShowWhenAHitCrossesAThreshold) {
+    struct Kind {
+        const char* zombie;
+        const char* pictures;  // the stage pictures without their number
+    } kinds[] = {
+        {"WornConeZombie", "Sprites/Zombies/ConeZombie/Zombie_cone"},
+        {"BucketZombie", "Sprites/Zombies/BucketZombie/Zombie_bucket"},
+    };
     struct Case {
         const char* what;
         std::vector<int> hits;
-        const char* picture;
+        int stage;
     } cases[] = {
-        {"90 to 61: intact", {29}, "Zombie_cone1"},
-        {"90 to 60: stage 1", {30}, "Zombie_cone2"},
-        {"60 to 30: stage 2", {30, 30}, "Zombie_cone3"},
-        {"90 to 20 at once: stage 2", {70}, "Zombie_cone3"},
-        {"a hit within stage 1 keeps it", {30, 10}, "Zombie_cone2"},
+        {"90 to 61: intact", {29}, 1},
+        {"90 to 60: stage 1", {30}, 2},
+        {"60 to 30: stage 2", {30, 30}, 3},
+        {"90 to 20 at once: stage 2", {70}, 3},
+        {"a hit within stage 1 keeps it", {30, 10}, 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ZombieGame g;
-        game::Zombie& z = g.spawn(2, "WornConeZombie");
-        auto& cone = armourOf<game::Cone>(z, true);
-        cone.bloodVolume = 90;  // before the first frame, where the thresholds are taken
-        g.engine().runFrames(1);
-        EXPECT_EQ(cone.crack1, 60);
-        EXPECT_EQ(cone.crack2, 30);
-        for (int hit : c.hits) z.beAttacked(hit);
-        EXPECT_EQ(pictureOf(cone), std::string("Sprites/Zombies/ConeZombie/") + c.picture);
-        EXPECT_EQ(z.bloodVolume, 270);
-    }
+    for (const Kind& k : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(k.zombie) + ": " + c.what);
+            ZombieGame g;
+            game::Zombie& z = g.spawn(2, k.zombie);
+            auto& armour = armourOf<game::StagedArmour>(z, true);
+            armour.bloodVolume = 90;  // before the first frame, where the thresholds are taken
+            g.engine().runFrames(1);
+            EXPECT_EQ(armour.crack1, 60);
+            EXPECT_EQ(armour.crack2, 30);
+            for (int hit : c.hits) z.beAttacked(game::Hit::shot(hit));
+            EXPECT_EQ(pictureOf(armour), k.pictures + std::to_string(c.stage));
+            EXPECT_EQ(z.bloodVolume, 270);
+        }
+}
+
+TEST(WornArmour, ArmourWhoseTemplateLacksItsStagesStillSoaksAndBreaks) {
+    ZombieGame g;
+    game::Zombie& z = g.spawn(2, "BucketZombie");
+    auto& bucket = armourOf<game::StagedArmour>(z, true);
+    bucket.hitSound.clear();
+    bucket.stage1 = {};
+    bucket.stage2 = {};
+    bucket.bloodVolume = 90;
+    g.engine().runFrames(1);
+    EXPECT_EQ(z.audioOfBeingAttacked, "Sounds/Zombies/bodyhit") << "no sound of its own: the zombie keeps its";
+    z.beAttacked(game::Hit::shot(60));
+    EXPECT_EQ(pictureOf(bucket), "Sprites/Zombies/BucketZombie/Zombie_bucket1") << "no stage picture: it keeps its look";
+    z.beAttacked(game::Hit::shot(50));
+    EXPECT_EQ(z.bloodVolume, 250) << "it breaks and passes the rest on as ever";
 }
 
 TEST(WornArmour, CrushingSkipsIt) {
@@ -117,14 +142,14 @@ TEST(HeldDoor, ALostDoorStaysWithoutItsColliderAndTheZombieBitesFromFurtherAhead
     game::Zombie& z = g.spawn(2, "DoorZombie");
     g.engine().runFrames(1);
     auto& door = armourOf<game::Door>(z, false);
-    door.beAttacked(800);
+    door.beAttacked(game::Hit::shot(800));
     EXPECT_EQ(pictureOf(door), "Sprites/Zombies/DoorZombie/door3") << "1100 to 300 crosses both thresholds";
-    door.beAttacked(300);
+    door.beAttacked(game::Hit::shot(300));
     EXPECT_FALSE(door.alive);
     EXPECT_TRUE(z.myAnimator->getBool("LostDoor"));
     EXPECT_FLOAT_EQ(z.eatOffset, 0.6f);
     EXPECT_FALSE(door.getComponent<engine::BoxCollider>()->enabled());
-    door.beAttacked(50);  // a later blow changes nothing more
+    door.beAttacked(game::Hit::shot(50));  // a later blow changes nothing more
     // Met 0.3 in front of the nut: out of a plain zombie's reach, within 0.6.
     engine::Vec3 p = z.gameObject().position();
     z.gameObject().setPosition({nut.gameObject().position().x - 0.3f, p.y, p.z});
@@ -142,16 +167,16 @@ TEST(HeldPaper, StagesRepeatBelowAThresholdAndTheLossDropsIt) {
     auto& paper = armourOf<game::Paper>(z, false);
     EXPECT_EQ(paper.crackedPoint1, 100);
     EXPECT_EQ(paper.crackedPoint2, 50);
-    paper.beAttacked(50);
+    paper.beAttacked(game::Hit::shot(50));
     EXPECT_EQ(pictureOf(paper), "Sprites/Zombies/PaperZombie/Zombie_paper2");
-    paper.beAttacked(50);
+    paper.beAttacked(game::Hit::shot(50));
     EXPECT_EQ(pictureOf(paper), "Sprites/Zombies/PaperZombie/Zombie_paper3");
     paper.getComponent<engine::Sprite>()->setPicture("Sprites/Zombies/PaperZombie/Zombie_paper1");
-    paper.beAttacked(10);
+    paper.beAttacked(game::Hit::shot(10));
     EXPECT_EQ(pictureOf(paper), "Sprites/Zombies/PaperZombie/Zombie_paper3") << "set again on every hit";
 
     g.clearSounds();
-    paper.beAttacked(40);
+    paper.beAttacked(game::Hit::shot(40));
     EXPECT_FALSE(paper.alive);
     EXPECT_TRUE(z.myAnimator->getBool("Drop"));
     EXPECT_FALSE(paper.getComponent<engine::BoxCollider>()->enabled());
@@ -177,8 +202,8 @@ TEST(HeldArmourSun, ASunMarkedDoorDropsNoSunAPaperOrShearsDropOneOnce) {
         game::Shield2& armour = *z.shield2->getComponent<game::Shield2>();
         z.myAnimator->setBool("Walk", false);  // a gardener stands still while it holds its shears
         armour.SunPause();
-        armour.beAttacked(armour.bloodVolume + 5);
-        armour.beAttacked(30);
+        armour.beAttacked(game::Hit::shot(armour.bloodVolume + 5));
+        armour.beAttacked(game::Hit::shot(30));
         armour.drop();  // a chomper's bite, say
         g.engine().runFrames(1);
         EXPECT_EQ(g.flowerSuns(), c.suns);

@@ -49,7 +49,7 @@ TEST(IceBlockZombie, TheBlockGivesOneStageAHitAtItsThresholds) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.left);
-        z.beAttacked(s.hurt);
+        z.beAttacked(game::Hit::shot(s.hurt));
         EXPECT_EQ(z.bloodVolume, s.left);
         EXPECT_EQ(z.iceState, s.state);
         EXPECT_EQ(labelOf(z.hat), s.label);
@@ -71,14 +71,14 @@ TEST(IceBlockZombie, EachStageFlashesTheFrostGlintAndThePartsFromTheIceDrawInThe
     auto* glint = z.gameObject().getComponentInChildren<game::FlashEffect>();
     ASSERT_NE(glint, nullptr);
     EXPECT_FALSE(glint->isFlashing);
-    z.beAttacked(100);
+    z.beAttacked(game::Hit::shot(100));
     EXPECT_TRUE(glint->isFlashing);
     g.run("wait 0.5");
     EXPECT_FALSE(glint->isFlashing);
     EXPECT_FLOAT_EQ(glint->getComponent<engine::Sprite>()->color.a, 0) << "clear again between cracks";
 
-    z.beAttacked(300);
-    z.beAttacked(400);
+    z.beAttacked(game::Hit::shot(300));
+    z.beAttacked(game::Hit::shot(400));
     ASSERT_EQ(z.iceState, IceBlockZombieState::NoIce);
     for (const engine::Ref<engine::GameObject>* part : {&z.outerarm_upper, &z.outerarm_lower, &z.outerarm_hand, &z.jaw}) {
         engine::Sprite* s = (*part)->getComponent<engine::Sprite>();
@@ -118,7 +118,7 @@ TEST(IceBlockZombie, ItsHeadGoesWithoutAFallingHead) {
     ZombieGame g;
     game::IceBlockZombie& z = iceBlock(g);
     g.clearSounds();
-    z.beAttacked(1000);
+    z.beAttacked(game::Hit::shot(1000));
     EXPECT_FALSE(z.alive);
     EXPECT_EQ(g.deaths(), 1);
     EXPECT_FALSE(z.hat->activeSelf());

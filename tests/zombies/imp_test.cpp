@@ -69,8 +69,8 @@ TEST(Imp, EveryDeathCountsOnceWithAtMostOneSun) {
         Blow second;
     } cases[] = {
         {"crushed, then crushed again", [](game::Zombie& z) { z.beSquashed(); }, [](game::Zombie& z) { z.beSquashed(); }},
-        {"crushed, then shot", [](game::Zombie& z) { z.beSquashed(); }, [](game::Zombie& z) { z.beAttacked(50); }},
-        {"shot dead, then crushed", [](game::Zombie& z) { z.beAttacked(500); }, [](game::Zombie& z) { z.beSquashed(); }},
+        {"crushed, then shot", [](game::Zombie& z) { z.beSquashed(); }, [](game::Zombie& z) { z.beAttacked(game::Hit::shot(50)); }},
+        {"shot dead, then crushed", [](game::Zombie& z) { z.beAttacked(game::Hit::shot(500)); }, [](game::Zombie& z) { z.beSquashed(); }},
         {"a mower, then a blast", [](game::Zombie& z) { z.die(); }, [](game::Zombie& z) { z.BeBoomed(); }},
     };
     for (const Case& c : cases) {

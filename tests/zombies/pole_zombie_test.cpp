@@ -79,7 +79,7 @@ TEST(PoleZombie, InTheAirHitsAndCrushingPassItByButABlastStillKills) {
     z.jump();
     ASSERT_TRUE(z.vaulting());
     const int full = z.bloodVolume;
-    z.beAttacked(200);
+    z.beAttacked(game::Hit::shot(200));
     z.beSquashed();
     g.engine().runFrames(2);
     EXPECT_EQ(z.bloodVolume, full);
@@ -100,9 +100,9 @@ TEST(PoleZombie, ItsArmFallsAtHalfItsHitPointsAndGrowsBackAbove100) {
     g.engine().runFrames(1);
     EXPECT_EQ(z.crack, z.bloodVolumeMax / 2);
     const std::string whole = upperArmPicture(z);
-    z.beAttacked(z.bloodVolume - z.crack - 1);
+    z.beAttacked(game::Hit::shot(z.bloodVolume - z.crack - 1));
     EXPECT_TRUE(z.arm->activeSelf()) << "one point above the crack";
-    z.beAttacked(1);
+    z.beAttacked(game::Hit::shot(1));
     EXPECT_FALSE(z.arm->activeSelf());
     EXPECT_EQ(upperArmPicture(z), game::PoleZombie::kTornUpperArm);
 

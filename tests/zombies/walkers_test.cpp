@@ -39,12 +39,12 @@ TEST(PlainZombieArm, TheForearmFallsAt100AndGrowsBackWhenHealedAbove) {
     ASSERT_TRUE(z.arm);
     EXPECT_EQ(z.armPic.path, kWholeSleeve) << "the first frame keeps the upper arm's picture";
 
-    z.beAttacked(169);
+    z.beAttacked(game::Hit::shot(169));
     EXPECT_TRUE(z.arm->activeSelf()) << "101 left: the arm holds";
     EXPECT_EQ(pictureOf(z, kUpperArm), kWholeSleeve);
 
     g.clearSounds();
-    z.beAttacked(1);
+    z.beAttacked(game::Hit::shot(1));
     EXPECT_EQ(z.bloodVolume, 100);
     EXPECT_FALSE(z.arm->activeSelf());
     EXPECT_TRUE(z.Drops[1]->activeSelf()) << "the falling arm";
@@ -61,7 +61,7 @@ TEST(PlainZombieArm, TheForearmFallsAt100AndGrowsBackWhenHealedAbove) {
     EXPECT_EQ(pictureOf(z, kUpperArm), kWholeSleeve);
 
     // It can lose it again.
-    z.beAttacked(50);
+    z.beAttacked(game::Hit::shot(50));
     EXPECT_FALSE(z.arm->activeSelf());
     EXPECT_EQ(pictureOf(z, kUpperArm), kTornSleeve);
 }
@@ -70,7 +70,7 @@ TEST(PlainZombieArm, AKillingBlowTakesTheArmWithTheHead) {
     ZombieGame g;
     game::Zombie& z = g.spawn(2);
     g.engine().runFrames(1);
-    z.beAttacked(400);
+    z.beAttacked(game::Hit::shot(400));
     EXPECT_FALSE(z.alive);
     EXPECT_FALSE(z.head->activeSelf());
     EXPECT_FALSE(z.arm->activeSelf());
@@ -183,7 +183,7 @@ TEST(ConeZombie, OneHitChangesTheConeByAsMuchAsItEarned) {
         g.engine().runFrames(1);
         EXPECT_EQ(z.bloodVolumeMax, 640);
         z.bloodVolume = c.from;
-        z.beAttacked(c.hurt);
+        z.beAttacked(game::Hit::shot(c.hurt));
         EXPECT_EQ(z.bloodVolume, c.from - c.hurt);
         EXPECT_EQ(z.cone->activeSelf(), c.coneOn);
         if (c.picture) {
@@ -202,12 +202,12 @@ TEST(ConeZombie, HitsSoundOfTheConeUntilItFallsAndTheArmDoesNotGrowBack) {
     g.clearSounds();
     z.playAudioOfBeingAttacked();
     EXPECT_TRUE(g.played("Sounds/Zombies/conehit1"));
-    z.beAttacked(640 - 150);
+    z.beAttacked(game::Hit::shot(640 - 150));
     g.clearSounds();
     z.playAudioOfBeingAttacked();
     EXPECT_TRUE(g.played("Sounds/Zombies/bodyhit2")) << "a cone that has fallen sounds like a body";
 
-    z.beAttacked(60);
+    z.beAttacked(game::Hit::shot(60));
     ASSERT_FALSE(z.arm->activeSelf());
     z.recover(400);
     EXPECT_EQ(z.bloodVolume, 490);
@@ -226,13 +226,13 @@ TEST(PaperZombie, LosingThePaperEnragesIt) {
     EXPECT_EQ(z.shield2->tag(), "ZombieShield2");
     const float calm = z.myAnimator->speed;
 
-    paper->beAttacked(100);
+    paper->beAttacked(game::Hit::shot(100));
     g.run("wait 1");
     EXPECT_TRUE(z.paper->activeSelf()) << "a torn paper is still read";
     EXPECT_FLOAT_EQ(z.myAnimator->speed, calm);
 
     g.clearSounds();
-    paper->beAttacked(100);
+    paper->beAttacked(game::Hit::shot(100));
     EXPECT_TRUE(z.myAnimator->getBool("Drop"));
     g.run("wait 0.3");
     EXPECT_FALSE(z.paper->activeSelf()) << "the drop clip's lostPaper";

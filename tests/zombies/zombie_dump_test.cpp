@@ -22,7 +22,7 @@ TEST(ZombieDump, ShowsTheArmourAndTheTimeEachEffectHasLeft) {
     game::Zombie& bucket = g.spawn(1, "BucketZombie");
     game::Zombie& door = g.spawn(3, "DoorZombie");
     g.engine().runFrames(1);
-    bucket.beAttacked(100);
+    bucket.beAttacked(game::Hit::shot(100));
     bucket.poisoning();
     bucket.beCold();
     g.run("wait 1");
@@ -44,7 +44,7 @@ TEST(ZombieDump, ShowsTheArmourAndTheTimeEachEffectHasLeft) {
     EXPECT_NEAR(e["sunPause"].get<double>(), 1.5, 0.02);
     EXPECT_EQ(e["sunMark"], true);
 
-    door.shield2->getComponent<game::Shield2>()->beAttacked(1200);
+    door.shield2->getComponent<game::Shield2>()->beAttacked(game::Hit::shot(1200));
     engine::Json d = dumpOf(g, door);
     EXPECT_EQ(d["held"], (engine::Json{{"name", "Door"}, {"hitPoints", -100}, {"lost", true}}));
     EXPECT_FALSE(d.contains("effects")) << "nothing running, nothing shown";

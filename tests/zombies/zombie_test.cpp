@@ -82,7 +82,7 @@ TEST(ZombieEating, ItBitesThePlantItMeetsInItsRowUntilThePlantGoes) {
     g.run("wait 1");
     EXPECT_FLOAT_EQ(z.gameObject().position().x, eatingAt) << "it stands while it eats";
 
-    nut.die("");
+    nut.die(game::DeathReason::Silent);
     g.run("wait 0.5");
     EXPECT_EQ(g.state(z), "walking");
     EXPECT_LT(z.gameObject().position().x, eatingAt);
@@ -123,7 +123,7 @@ TEST(ZombieEating, APlantMetWhileEatingIsNotRememberedWhenTheEatenOneGoes) {
     EXPECT_EQ(z.plant.get(), &eaten);
     EXPECT_EQ(under.bloodVolume, 4000);
 
-    eaten.die("");
+    eaten.die(game::DeathReason::Silent);
     g.run("wait 1.5");
     EXPECT_EQ(g.state(z), "walking") << "the zombie walks on over the plant it already touches";
     EXPECT_EQ(under.bloodVolume, 4000);
@@ -141,7 +141,7 @@ TEST(ZombieDamage, HitsFlashAndAHitExactlyToZeroKillsOnce) {
     ZombieGame g;
     game::Zombie& z = g.spawn(2);
     g.engine().runFrames(1);
-    z.beAttacked(170);
+    z.beAttacked(game::Hit::shot(170));
     g.engine().runFrames(2);
     EXPECT_EQ(z.bloodVolume, 100);
     EXPECT_GT(highlightOf(z, "Zombie_body"), 1.0f) << "the hit flash";
@@ -151,7 +151,7 @@ TEST(ZombieDamage, HitsFlashAndAHitExactlyToZeroKillsOnce) {
     EXPECT_TRUE(z.alive);
 
     g.clearSounds();
-    z.beAttacked(100);
+    z.beAttacked(game::Hit::shot(100));
     EXPECT_EQ(z.bloodVolume, 0);
     EXPECT_FALSE(z.alive);
     EXPECT_EQ(g.deaths(), 1);
@@ -159,7 +159,7 @@ TEST(ZombieDamage, HitsFlashAndAHitExactlyToZeroKillsOnce) {
     EXPECT_FALSE(z.head->activeSelf()) << "the head falls";
     EXPECT_TRUE(z.Drops[0]->activeSelf());
     EXPECT_TRUE(g.played("Sounds/Zombies/fallhead"));
-    z.beAttacked(50);
+    z.beAttacked(game::Hit::shot(50));
     z.die();
     EXPECT_EQ(z.bloodVolume, 0) << "a dying zombie takes no more damage";
     EXPECT_EQ(g.deaths(), 1);
@@ -180,7 +180,7 @@ TEST(ZombieDamage, WornArmourTakesTheHitsWhileItIsThere) {
     armour->bloodVolume = 100;
     z.shield1 = &cap;
     g.engine().runFrames(1);
-    z.beAttacked(50);
+    z.beAttacked(game::Hit::shot(50));
     g.engine().runFrames(2);
     EXPECT_EQ(armour->bloodVolume, 50);
     EXPECT_EQ(z.bloodVolume, 270);
@@ -188,7 +188,7 @@ TEST(ZombieDamage, WornArmourTakesTheHitsWhileItIsThere) {
 
     g.scene().destroy(&cap);
     g.engine().runFrames(1);
-    z.beAttacked(50);
+    z.beAttacked(game::Hit::shot(50));
     EXPECT_EQ(z.bloodVolume, 220) << "with the armour gone the zombie is hit";
 
     engine::GameObject& bucket = g.scene().createObject("Bucket", &z.gameObject());
@@ -218,7 +218,7 @@ TEST(ZombieDamage, HealingIsCappedAndNothingHappensAtFullHealth) {
     z.recover(50);
     EXPECT_EQ(z.bloodVolume, 270);
     EXPECT_EQ(z.gameObject().find("Recover(Clone)"), nullptr);
-    z.beAttacked(30);
+    z.beAttacked(game::Hit::shot(30));
     z.recover(50);
     EXPECT_EQ(z.bloodVolume, 270);
     EXPECT_NE(z.gameObject().find("Recover(Clone)"), nullptr);
@@ -263,7 +263,7 @@ TEST(ZombieDeaths, ADyingZombieHitAgainIsCountedDeadOnce) {
         {"dies, then blasted", [](game::Zombie& z) { z.die(); }, [](game::Zombie& z) { z.BeBoomed(); }},
         {"crushed, then a mower's die", [](game::Zombie& z) { z.beSquashed(); }, [](game::Zombie& z) { z.die(); }},
         {"blasted, then crushed", [](game::Zombie& z) { z.BeBoomed(); }, [](game::Zombie& z) { z.beSquashed(); }},
-        {"killed by a hit, then blasted", [](game::Zombie& z) { z.beAttacked(1000); }, [](game::Zombie& z) { z.BeBoomed(); }},
+        {"killed by a hit, then blasted", [](game::Zombie& z) { z.beAttacked(game::Hit::shot(1000)); }, [](game::Zombie& z) { z.BeBoomed(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
