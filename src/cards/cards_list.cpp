@@ -6,7 +6,6 @@
 #include "core/scene.h"
 #include "engine.h"
 #include "io/log.h"
-#include "level_play/ui_management.h"
 #include "session/game_session.h"
 #include "session/level_manager.h"
 #include "ui/rect_transform.h"
@@ -21,11 +20,7 @@ constexpr const char* kCardTemplate = "Prefabs/UI/Card/CardChoose";
 void CardsList::describe(engine::TypeBuilder<CardsList>& b) { b.field("t", &CardsList::t); }
 
 void CardsList::awake() {
-    engine::GameObject* o = gameObject().scene().find("UI Management");
-    if (auto* ui = o ? o->getComponent<UIManagement>() : nullptr) {
-        plantInfos = ui->plantInfos;
-        return;
-    }
+    if (gameSession(engine()).events.raise(LevelPlantDataAsked{&plantInfos}) > 0) return;
     // Without the level interface (a scene of its own) the list reads the plant data itself.
     std::vector<std::string> problems;
     plantInfos = loadPlantData(engine().resources(), problems);

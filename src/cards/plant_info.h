@@ -49,6 +49,13 @@ std::vector<PlantInfo> readPlantData(engine::AssetReader& r, const engine::Json&
 // appended to `problems`.
 std::vector<PlantInfo> loadPlantData(engine::Resources& resources, std::vector<std::string>& problems);
 
+// Asked by what shows or draws plants (the selection list, the presents) of whoever holds the level's
+// plant data, its rules applied (the level interface: free cards cost nothing there); unanswered,
+// they read the plant data themselves.
+struct LevelPlantDataAsked {
+    std::vector<PlantInfo>* into = nullptr;
+};
+
 }  // namespace game
 
 namespace engine {

@@ -50,6 +50,14 @@ void UIManagement::describe(engine::TypeBuilder<UIManagement>& t) {
 
 void UIManagement::awake() { plantInfos = readPlantInfos(engine()); }
 
+// Answers while it is active, as a lookup of "UI Management" among the active objects would find it.
+void UIManagement::onEnable() {
+    plantDataAsked_ = gameSession(engine()).events.subscribe<LevelPlantDataAsked>(
+        [this](const LevelPlantDataAsked& ask) { *ask.into = plantInfos; });
+}
+
+void UIManagement::onDisable() { plantDataAsked_.reset(); }
+
 void UIManagement::initUI() {
     if (levelNameText) levelNameText->setText(gameSession(engine()).levelData.levelName);
     else engine::log::error("UIManagement: no level name text");

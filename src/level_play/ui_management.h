@@ -18,6 +18,7 @@
 
 #include "cards/plant_info.h"
 #include "core/component.h"
+#include "session/game_events.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -44,6 +45,8 @@ public:
     static void describe(engine::TypeBuilder<UIManagement>& t);
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 
     void initUI();
     void SelectCardInit();
@@ -66,6 +69,7 @@ public:
     bool cardPhaseOpen() const { return cardPhaseOpen_; }
 
 private:
+    GameEvents::Subscription plantDataAsked_;
     Card* createCard(engine::GameObject& group, const PlantInfo& info);
     void applyFreeRule(Card& card) const;
 

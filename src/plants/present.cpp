@@ -7,17 +7,17 @@
 #include "io/log.h"
 #include "lawn/head_grid.h"
 #include "lawn/plant_grid.h"
-#include "level_play/ui_management.h"
+#include "session/game_session.h"
 #include "render/sprite.h"
 #include "resources/resources.h"
 
 namespace game {
 
 std::vector<PlantInfo> PresentDraws::plantList(engine::Engine& e) {
-    engine::GameObject* ui = e.scene().find("UI Management");
-    if (auto* cards = ui ? ui->getComponent<UIManagement>() : nullptr) return cards->plantInfos;
+    std::vector<PlantInfo> list;
+    if (gameSession(e).events.raise(LevelPlantDataAsked{&list}) > 0) return list;
     std::vector<std::string> problems;
-    std::vector<PlantInfo> list = loadPlantData(e.resources(), problems);
+    list = loadPlantData(e.resources(), problems);
     for (const std::string& p : problems) engine::log::warn("present: {}", p);
     return list;
 }

@@ -24,9 +24,6 @@ const std::map<std::string, int> kLayer = {
 
 // Includes of a higher folder not yet turned round, file by file; each is a debt, not a rule.
 const std::set<std::pair<std::string, std::string>> kNotYetTurned = {
-    // The card list and the present read the plant data the level interface loaded.
-    {"cards/cards_list.cpp", "level_play/ui_management.h"},
-    {"plants/present.cpp", "level_play/ui_management.h"},
     // The falling star bursts on zombies and held armour.
     {"sun/sun_drops.cpp", "zombies/contact.h"},
     {"sun/sun_drops.cpp", "zombies/shield2.h"},
