@@ -17,7 +17,7 @@
 #include "level_play/ui_management.h"
 #include "session/difficulty.h"
 #include "session/game_session.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "waves/zombie_management.h"
 #include "zombies/zombie.h"
 

@@ -5,6 +5,7 @@
 #include "cards/card_slots.h"
 #include "cards/cards_list.h"
 #include "cards/select_card.h"
+#include "cards/sun_number.h"
 #include "core/registry.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void registerCards(engine::Registry& r) {
     r.add<SelectedCardButton>("SelectedCardButton");
     r.add<SelectCard>("SelectCard");
     r.add<TextLines>("TextLines");
+    r.add<SunNumber>("SunNumber");
 }
 
 }  // namespace game

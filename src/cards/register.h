@@ -6,7 +6,8 @@ class Registry;
 
 namespace game {
 
-// The seed cards, the card selection and the plant introductions' components.
+// The seed bank (its cards and its sun counter), the card selection and the plant introductions'
+// components.
 void registerCards(engine::Registry& registry);
 
 }  // namespace game

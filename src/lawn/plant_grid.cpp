@@ -16,7 +16,7 @@
 #include "render/sprite.h"
 #include "resources/resources.h"
 #include "session/game_session.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 
 namespace game {
 

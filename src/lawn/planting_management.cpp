@@ -7,7 +7,7 @@
 #include "lawn/scene_links.h"
 #include "render/sprite.h"
 #include "session/game_session.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 
 namespace game {
 

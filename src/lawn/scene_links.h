@@ -7,7 +7,7 @@
 #include <string>
 
 #include "session/pointer_world.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 
 namespace engine {
 class Engine;

@@ -10,7 +10,7 @@
 #include "level_play/bg_music_control.h"
 #include "level_play/ui_management.h"
 #include "session/game_session.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 
 namespace game {
 

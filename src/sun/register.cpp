@@ -3,12 +3,10 @@
 #include "core/registry.h"
 #include "sun/sun_drops.h"
 #include "sun/sun_management.h"
-#include "sun/sun_number.h"
 
 namespace game {
 
 void registerSun(engine::Registry& r) {
-    r.add<SunNumber>("SunNumber");
     r.add<SunManagement>("SunManagement");
     r.add<SunBase>("SunBase");
     r.add<SkySun, SunBase>("SkySun");

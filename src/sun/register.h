@@ -6,7 +6,7 @@ class Registry;
 
 namespace game {
 
-// The sun counter, the sky's sun and the sun drops' components.
+// The sky's sun and the sun drops' components (the counter is the seed bank's, with the cards).
 void registerSun(engine::Registry& registry);
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "physics/collider.h"
 #include "render/sprite.h"
 #include "render/trail_renderer.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "zombies/contact.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"

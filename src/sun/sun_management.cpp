@@ -11,7 +11,7 @@
 #include "session/game_session.h"
 #include "session/pointer_world.h"
 #include "sun/sun_drops.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "app/lawn_commands.h"
 #include "app/state_dump.h"
 #include "session/difficulty.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "support/game_harness.h"
 #include "support/run_program.h"
 #include "support/scratch.h"

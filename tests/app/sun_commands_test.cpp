@@ -9,7 +9,7 @@
 #include "lawn/lawn_game.h"
 #include "sun/sun_drops.h"
 #include "sun/sun_management.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine.h"
 #include "lawn/lawn_game.h"
 #include "lawn/planting_management.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"

@@ -14,7 +14,7 @@
 #include "level_play/game_management.h"
 #include "render/camera.h"
 #include "resources/resources.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "support/overlaid_assets.h"
 #include "support/test_paths.h"
 #include "ui/text.h"

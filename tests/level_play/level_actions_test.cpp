@@ -15,7 +15,7 @@
 #include "lawn/plant.h"
 #include "lawn/plant_grid.h"
 #include "level_play/game_management.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "support/game_harness.h"
 #include "support/scripted_game.h"
 #include "ui/text.h"

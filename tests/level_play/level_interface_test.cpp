@@ -13,7 +13,7 @@
 #include "io/log.h"
 #include "level_play/ui_management.h"
 #include "render/sprite.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "support/game_harness.h"
 #include "support/overlaid_assets.h"
 #include "support/test_paths.h"

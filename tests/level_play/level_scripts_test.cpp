@@ -18,7 +18,7 @@
 #include "level_play/level_controller.h"
 #include "level_play/level_record.h"
 #include "resources/resources.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "support/game_harness.h"
 #include "support/scratch.h"
 #include "ui/text.h"

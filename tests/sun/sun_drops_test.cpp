@@ -13,7 +13,7 @@
 #include "render/camera.h"
 #include "render/sprite.h"
 #include "sun/sun_management.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "waves/zombie_management.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie_game.h"

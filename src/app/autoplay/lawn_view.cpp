@@ -24,7 +24,7 @@
 #include "resources/resources.h"
 #include "session/game_session.h"
 #include "sun/sun_drops.h"
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
 #include "zombies/shield1.h"

@@ -1,4 +1,4 @@
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 
 #include <charconv>
 #include <string>

@@ -1,5 +1,5 @@
 // The sun counter on "Sun Text": the starting sun read from its text, spending and adding.
-#include "sun/sun_number.h"
+#include "cards/sun_number.h"
 
 #include <gtest/gtest.h>
 
