@@ -9,7 +9,6 @@
 #include "engine.h"
 #include "hud/move_camera.h"
 #include "io/log.h"
-#include "level_play/game_management.h"
 #include "render/camera.h"
 #include "render/sprite.h"
 #include "resources/resources.h"
@@ -84,9 +83,7 @@ void StreetZombies::start() {
 
 void StreetZombies::update() {
     if (left_) return;
-    engine::GameObject* manager = gameObject().scene().find("Game Management");
-    auto* gm = manager ? manager->getComponent<GameManagement>() : nullptr;
-    if (cameraPanning(false) || (gm && gm->fightBegun())) return leave();
+    if (cameraPanning(false) || !gameSession(engine()).cardPhase) return leave();
     const float t = static_cast<float>(engine().time().time()) / std::max(swayPeriod, 0.1f);
     const auto& standing = gameObject().children();
     for (size_t i = 0; i < standing.size() && i < phases_.size(); ++i)
