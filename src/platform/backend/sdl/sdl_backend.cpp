@@ -115,6 +115,21 @@ void SdlBackend::pumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: gate_.invalidate(); break;
+                    default: break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: gate_.invalidate(); break;
             case SDL_MOUSEMOTION: queued_.push_back({T::PointerMove, toView(e.motion.x, e.motion.y), 0, {}}); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -160,13 +175,29 @@ void SdlBackend::pollInput(std::vector<InputEvent>& events) {
     queued_.clear();
 }
 
+int SdlBackend::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate >= 24 && mode.refresh_rate <= 500)
+        return mode.refresh_rate;
+    return 60;
+}
+
 void SdlBackend::present(Engine& engine) {
     if (!renderer_) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;  // shown again, it is exposed
     if (!scene_) scene_ = std::make_unique<SceneRenderer>(renderer_, engine.resources());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const DrawCommands& frame = scene_->record(engine, letterboxViewport(w, h));
+    if (!gate_.admit(frame, w, h, scene_->textureGeneration())) {
+        ++unchanged_;
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    scene_->draw(engine, viewport());
+    frame.replay(renderer_);
     SDL_RenderPresent(renderer_);
+    ++presented_;
 }
 
 }  // namespace engine
