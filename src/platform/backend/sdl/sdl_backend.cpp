@@ -52,7 +52,10 @@ SdlBackend::SdlBackend(std::filesystem::path assetsRoot) {
         log::error("window: cannot open a window: {}", SDL_GetError());
     } else {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer_) SDL_RenderSetVSync(renderer_, 1);  // where the driver has it; the loop paces itself anyway
+        }
         if (!renderer_) log::error("window: no renderer: {}", SDL_GetError());
     }
     if (window_) mixer_ = std::make_unique<SdlMixer>(assetsRoot);
