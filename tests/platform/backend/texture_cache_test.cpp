@@ -1,6 +1,7 @@
 // Pictures through the texture cache and the scene renderer: bad files are logged and drawn as well as
 // they can be (or not at all), never crash; a bigger viewport re-rasterises SVGs instead of stretching
-// small rasters; huge scales stay within the raster limit.
+// small rasters; pictures off the view or transparent are not rasterised; huge scales stay within the
+// raster limit.
 #include <gtest/gtest.h>
 
 #include "backend/sdl/offscreen_renderer.h"
@@ -112,6 +113,28 @@ TEST(TextureCache, ABiggerViewportRerasterisesInsteadOfStretching) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+TEST(TextureCache, OnlyPicturesThatShowAreRasterised) {
+    auto e = makeEmptySandbox(kBackdrop);
+    addSprite(*e, "Sprites/Sandbox/Pea");
+    engine::Sprite& away = addSprite(*e, "Sprites/Sandbox/Arrow");
+    away.gameObject().setLocalPosition({40, 0, 0});
+    engine::Sprite& clear = addSprite(*e, "Sprites/Sandbox/Tile");
+    clear.color.a = 0;
+    e->step();
+    engine::OffscreenRenderer r(320, 180);
+    ASSERT_TRUE(r.render(*e));
+    engine::TextureCache& cache = r.sceneRenderer()->textures();
+    EXPECT_FALSE(cache.rasterHeights("Sprites/Sandbox/Pea").empty());
+    EXPECT_TRUE(cache.rasterHeights("Sprites/Sandbox/Arrow").empty()) << "rasterised off the view";
+    EXPECT_TRUE(cache.rasterHeights("Sprites/Sandbox/Tile").empty()) << "rasterised fully transparent";
+
+    away.gameObject().setLocalPosition({0, 0, 0});
+    clear.color.a = 1;
+    ASSERT_TRUE(r.render(*e));
+    EXPECT_FALSE(cache.rasterHeights("Sprites/Sandbox/Arrow").empty()) << "not rasterised once in view";
+    EXPECT_FALSE(cache.rasterHeights("Sprites/Sandbox/Tile").empty()) << "not rasterised once seen";
 }
 
 TEST(TextureCache, HugeScalesStayWithinTheRasterLimit) {

@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+DrawCommands::Rgba toRgba(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 bool finite(const Affine2& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
            std::isfinite(m.ty);
@@ -55,15 +56,20 @@ SDL_FPoint SceneRenderer::toPixels(Vec2 w) const {
             static_cast<float>(viewport_.y) + static_cast<float>(viewport_.h) * 0.5f - (w.y - cameraCenter_.y) * ppu_};
 }
 
-void SceneRenderer::draw(Engine& engine, const SDL_Rect& viewport) {
+void SceneRenderer::draw(Engine& engine, const SDL_Rect& viewport) { record(engine, viewport).replay(renderer_); }
+
+uint64_t SceneRenderer::textureGeneration() const { return textures_.generation() + texts_.generation(); }
+
+const DrawCommands& SceneRenderer::record(Engine& engine, const SDL_Rect& viewport) {
+    // Texts of earlier frames may go now that nothing is left to replay them.
+    texts_.trim();
+    commands_.clear();
     viewport_ = viewport;
-    if (viewport_.w <= 0 || viewport_.h <= 0) return;
+    if (viewport_.w <= 0 || viewport_.h <= 0) return commands_;
     Camera* camera = engine.mainCamera();
     Color bg = camera ? camera->background : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
-    SDL_RenderFillRect(renderer_, &viewport_);
-    SDL_RenderSetClipRect(renderer_, &viewport_);
+    commands_.fill(viewport_, {toByte(bg.r), toByte(bg.g), toByte(bg.b), 255}, SDL_BLENDMODE_NONE);
+    commands_.clip(&viewport_);
     float worldHeight = camera ? camera->worldHeight() : 0;
     if (worldHeight > 0 && std::isfinite(worldHeight)) {
         Vec3 c = camera->gameObject().position();
@@ -79,8 +85,8 @@ void SceneRenderer::draw(Engine& engine, const SDL_Rect& viewport) {
         for (auto it = over; it != world_.end(); ++it) it->what->draw(*this);
     }
     drawLabels(engine);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_.trim();
+    commands_.clip(nullptr);
+    return commands_;
 }
 
 int SceneRenderer::sortingLayer(const ProjectSettings& project, const std::string& name) {
@@ -165,6 +171,8 @@ void SceneRenderer::picture(const std::string& path, const Affine2& m, Color tin
     if (!finite(m)) return;
     float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     if (!(scale > 0)) return;
+    // Where it lands needs only the picture's size and pivot: what cannot show is never rasterised.
+    if (!(tint.a > 0) || !land(textures_.outline(path), m, flipX, flipY)) return;
     drawPicture(textures_.atScale(path, scale * ppu_), m, tint, flipX, flipY, highlight);
 }
 
@@ -172,9 +180,7 @@ void SceneRenderer::square(Vec2 center, float halfSize, Color c) {
     SDL_FPoint at = toPixels(center);
     float half = halfSize * ppu_;
     SDL_FRect r = snapped({at.x - half, at.y - half, half * 2, half * 2});
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
-    SDL_RenderFillRectF(renderer_, &r);
+    commands_.fill(r, toRgba(c), SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::ribbon(const std::vector<Vec2>& pts, float width, Color color) {
@@ -197,8 +203,7 @@ void SceneRenderer::ribbon(const std::vector<Vec2>& pts, float width, Color colo
     }
     if (vertices_.empty()) return;
     // Untextured geometry blends by the draw blend mode, which the background fill left at none.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    commands_.geometry(vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0, SDL_BLENDMODE_BLEND);
 }
 
 SDL_FRect SceneRenderer::pixelRect(const GameObject& o, const Rect& local) const {
@@ -235,17 +240,14 @@ void SceneRenderer::rectPicture(const GameObject& o, const Rect& full, const Rec
     if (picture.empty()) {
         SDL_Color col{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
         if (!turned) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            commands_.fill(dst, toRgba(c), SDL_BLENDMODE_BLEND);
             return;
         }
         Vec2 corners[4] = {shown.min, {shown.max.x, shown.min.y}, shown.max, {shown.min.x, shown.max.y}};
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = {toPixels(m.apply(corners[i])), col, {0, 0}};
         const int index[6] = {0, 1, 2, 0, 2, 3};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, index, 6);
+        commands_.geometry(v, 4, index, 6, SDL_BLENDMODE_BLEND);
         return;
     }
     // Rasterised for the whole rect, wide enough for its width too.
@@ -259,10 +261,10 @@ void SceneRenderer::rectPicture(const GameObject& o, const Rect& full, const Rec
     auto tw = static_cast<float>(p.pixelWidth), th = static_cast<float>(p.pixelHeight);
     SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                  std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))), std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-    SDL_SetTextureColorMod(p.texture, toByte(c.r), toByte(c.g), toByte(c.b));
-    SDL_SetTextureAlphaMod(p.texture, toByte(c.a));
-    if (turned) SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, pose.degrees, nullptr, pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    else SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
+    if (turned)
+        commands_.copyEx(p.texture, &src, dst, pose.degrees, nullptr, pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, toRgba(c),
+                         SDL_BLENDMODE_BLEND);
+    else commands_.copy(p.texture, &src, dst, toRgba(c), SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::drawTextAt(const std::string& text, int pixelSize, SDL_FRect box, int align, Color color) {
@@ -273,9 +275,7 @@ void SceneRenderer::drawTextAt(const std::string& text, int pixelSize, SDL_FRect
     float x = align == 0 ? box.x : align == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
     // Whole pixels: glyphs drawn between pixels blur on a filtering renderer.
     SDL_FRect dst{std::round(x), std::round(box.y + (box.h - h) / 2), w, h};
-    SDL_SetTextureColorMod(t.texture, toByte(color.r), toByte(color.g), toByte(color.b));
-    SDL_SetTextureAlphaMod(t.texture, toByte(color.a));
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    commands_.copy(t.texture, nullptr, dst, toRgba(color), SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::rectText(const GameObject& o, const Rect& rect, const std::string& text, int fontSize, int alignment,
@@ -340,47 +340,50 @@ bool SceneRenderer::cropToViewport(const Picture& p, double degrees, int flip, S
     return dst.w > 0 && dst.h > 0;
 }
 
-void SceneRenderer::drawPicture(const Picture& p, const Affine2& m, Color tint, bool flipX, bool flipY, float highlight) {
-    if (!p.texture || !(tint.a > 0) || !finite(m)) return;
+std::optional<SceneRenderer::Landing> SceneRenderer::land(const Picture& p, const Affine2& m, bool flipX, bool flipY) const {
+    if (!finite(m)) return std::nullopt;
     ScreenPose pose = screenPose(m);
-    if (!(pose.sx > 0) || !(pose.sy > 0)) return;
+    if (!(pose.sx > 0) || !(pose.sy > 0)) return std::nullopt;
     if (pose.mirrored) flipX = !flipX;
     float w = p.worldWidth * pose.sx * ppu_, h = p.worldHeight * pose.sy * ppu_;
     float px = flipX ? 1 - p.pivotX : p.pivotX;
     float py = flipY ? 1 - p.pivotY : p.pivotY;
     SDL_FPoint at = toPixels({m.tx, m.ty});
-    if (!(std::isfinite(w) && std::isfinite(h) && std::isfinite(at.x) && std::isfinite(at.y))) return;
+    if (!(std::isfinite(w) && std::isfinite(h) && std::isfinite(at.x) && std::isfinite(at.y))) return std::nullopt;
     // Off screen whichever way it turns: the picture lies within this distance of its pivot.
     float reach = std::max(std::fabs(px), std::fabs(1 - px)) * w + std::max(std::fabs(py), std::fabs(1 - py)) * h;
     if (at.x + reach < static_cast<float>(viewport_.x) || at.x - reach > static_cast<float>(viewport_.x + viewport_.w) ||
         at.y + reach < static_cast<float>(viewport_.y) || at.y - reach > static_cast<float>(viewport_.y + viewport_.h))
-        return;
-    SDL_FRect dst = snapped({at.x - px * w, at.y - py * h, w, h});
-    if (dst.w <= 0 || dst.h <= 0) return;
-    SDL_FPoint center{std::round(at.x) - dst.x, std::round(at.y) - dst.y};
-    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+        return std::nullopt;
+    Landing l;
+    l.dst = snapped({at.x - px * w, at.y - py * h, w, h});
+    if (l.dst.w <= 0 || l.dst.h <= 0) return std::nullopt;
+    l.center = {std::round(at.x) - l.dst.x, std::round(at.y) - l.dst.y};
+    l.degrees = pose.degrees;
+    l.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    return l;
+}
+
+void SceneRenderer::drawPicture(const Picture& p, const Affine2& m, Color tint, bool flipX, bool flipY, float highlight) {
+    if (!p.texture || !(tint.a > 0)) return;
+    std::optional<Landing> landing = land(p, m, flipX, flipY);
+    if (!landing) return;
+    auto [dst, center, degrees, flip] = *landing;
     SDL_Rect src{0, 0, p.pixelWidth, p.pixelHeight};
     const SDL_Rect* part = nullptr;
     if (dst.w > 2.0f * static_cast<float>(viewport_.w) || dst.h > 2.0f * static_cast<float>(viewport_.h)) {
-        if (!cropToViewport(p, pose.degrees, flip, dst, center, src)) return;
+        if (!cropToViewport(p, degrees, flip, dst, center, src)) return;
         part = &src;
     }
     // "_HighLight" multiplies the colour: below 1 it darkens the tint, above 1 the picture is added
     // onto itself (once per whole unit above 1), which brightens any colour, even a white one's edges.
     float lit = std::isfinite(highlight) ? std::clamp(highlight, 0.0f, 8.0f) : 1.0f;
     Color base = lit < 1 ? Color{tint.r * lit, tint.g * lit, tint.b * lit, tint.a} : tint;
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(p.texture, toByte(base.r), toByte(base.g), toByte(base.b));
-    SDL_SetTextureAlphaMod(p.texture, toByte(base.a));
-    SDL_RenderCopyExF(renderer_, p.texture, part, &dst, pose.degrees, &center, flip);
-    if (lit > 1.001f) {
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_ADD);
-        for (float extra = lit - 1; extra > 0.001f; extra -= 1) {
-            float k = std::min(extra, 1.0f);
-            SDL_SetTextureColorMod(p.texture, toByte(base.r * k), toByte(base.g * k), toByte(base.b * k));
-            SDL_RenderCopyExF(renderer_, p.texture, part, &dst, pose.degrees, &center, flip);
-        }
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    commands_.copyEx(p.texture, part, dst, degrees, &center, flip, toRgba(base), SDL_BLENDMODE_BLEND);
+    for (float extra = lit - 1; lit > 1.001f && extra > 0.001f; extra -= 1) {
+        float k = std::min(extra, 1.0f);
+        commands_.copyEx(p.texture, part, dst, degrees, &center, flip,
+                         {toByte(base.r * k), toByte(base.g * k), toByte(base.b * k), toByte(base.a)}, SDL_BLENDMODE_ADD);
     }
 }
 

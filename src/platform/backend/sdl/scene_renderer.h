@@ -3,7 +3,9 @@
 // the UI canvases drawn in at the sorting layer "UI": world drawables on layers listed after it draw
 // over the canvases; without that layer the canvases come last), then the immediate-mode labels. It
 // knows no kind of drawable: each draws itself through the Painter this renderer implements. Used by the window and, with the software renderer,
-// for screenshots (byte-identical between runs).
+// for screenshots (byte-identical between runs). A frame is recorded as DrawCommands before anything
+// is drawn, so the window can compare it with the frame on screen; draw() records and replays at once.
+// Only pictures that can show are rasterised: one off the viewport or fully transparent is not.
 // Guarantees: pictures land with their pivot on their object's position, turned counter-clockwise for
 // a positive turn about z and mirrored by a half turn about y (or a negative scale); "_HighLight"
 // multiplies a sprite's colour by its value; a button tints its target graphic by its look; a filled
@@ -19,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/sdl/draw_commands.h"
 #include "backend/sdl/text_cache.h"
 #include "backend/sdl/texture_cache.h"
 #include "core/math.h"
@@ -38,8 +41,14 @@ class SceneRenderer : public Painter {
 public:
     SceneRenderer(SDL_Renderer* renderer, Resources& resources);
 
-    // Draws the engine's current frame into `viewport` (renderer pixels, 16:9).
+    // Draws the engine's current frame into `viewport` (renderer pixels, 16:9): record, then replay.
     void draw(Engine& engine, const SDL_Rect& viewport);
+    // Records the engine's current frame without drawing it; the list is valid until the next record
+    // (its textures live until then). Pictures and texts it shows are rasterised here, no others.
+    const DrawCommands& record(Engine& engine, const SDL_Rect& viewport);
+    const DrawCommands& commands() const { return commands_; }
+    // Grows whenever a cache destroys textures, so a texture pointer seen again may be another picture.
+    uint64_t textureGeneration() const;
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
 
@@ -83,12 +92,21 @@ private:
     static void sortItems(std::vector<Item>& items);
     void drawLabels(Engine& engine);
     void drawTextAt(const std::string& text, int pixelSize, SDL_FRect box, int align, Color color);
+    // Where a picture lands on screen, from its size and pivot alone; empty when it cannot show.
+    struct Landing {
+        SDL_FRect dst;
+        SDL_FPoint center;  // of the turn, from dst's corner
+        double degrees;     // clockwise
+        SDL_RendererFlip flip;
+    };
+    std::optional<Landing> land(const Picture& p, const Affine2& placement, bool flipX, bool flipY) const;
     // Narrows a picture far larger than the viewport to the texels that can show (SDL's software
     // renderer scales and turns the whole picture in memory before it clips); false when none can.
     bool cropToViewport(const Picture& p, double degrees, int flip, SDL_FRect& dst, SDL_FPoint& center, SDL_Rect& src) const;
     SDL_FRect pixelRect(const GameObject& o, const Rect& local) const;
 
     SDL_Renderer* renderer_;
+    DrawCommands commands_;  // the frame being recorded
     TextureCache textures_;
     TextCache texts_;
     SDL_Rect viewport_{};

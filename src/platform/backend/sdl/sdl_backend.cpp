@@ -52,7 +52,10 @@ SdlBackend::SdlBackend(std::filesystem::path assetsRoot) {
         log::error("window: cannot open a window: {}", SDL_GetError());
     } else {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer_) SDL_RenderSetVSync(renderer_, 1);  // where the driver has it; the loop paces itself anyway
+        }
         if (!renderer_) log::error("window: no renderer: {}", SDL_GetError());
     }
     if (window_) mixer_ = std::make_unique<SdlMixer>(assetsRoot);
@@ -115,6 +118,21 @@ void SdlBackend::pumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: gate_.invalidate(); break;
+                    default: break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: gate_.invalidate(); break;
             case SDL_MOUSEMOTION: queued_.push_back({T::PointerMove, toView(e.motion.x, e.motion.y), 0, {}}); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -160,13 +178,29 @@ void SdlBackend::pollInput(std::vector<InputEvent>& events) {
     queued_.clear();
 }
 
+int SdlBackend::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate >= 24 && mode.refresh_rate <= 500)
+        return mode.refresh_rate;
+    return 60;
+}
+
 void SdlBackend::present(Engine& engine) {
     if (!renderer_) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;  // shown again, it is exposed
     if (!scene_) scene_ = std::make_unique<SceneRenderer>(renderer_, engine.resources());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const DrawCommands& frame = scene_->record(engine, letterboxViewport(w, h));
+    if (!gate_.admit(frame, w, h, scene_->textureGeneration())) {
+        ++unchanged_;
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    scene_->draw(engine, viewport());
+    frame.replay(renderer_);
     SDL_RenderPresent(renderer_);
+    ++presented_;
 }
 
 }  // namespace engine

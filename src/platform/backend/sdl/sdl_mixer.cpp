@@ -53,9 +53,14 @@ SdlMixer::SdlMixer(std::filesystem::path assetsRoot) : root_(std::move(assetsRoo
 }
 
 SdlMixer::~SdlMixer() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     for (auto& [k, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    for (auto& [k, m] : music_)
+        if (m) Mix_FreeMusic(m);
     if (open_) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -63,20 +68,40 @@ SdlMixer::~SdlMixer() {
     Mix_Quit();
 }
 
+std::filesystem::path SdlMixer::fileOf(const std::string& clip) const {
+    std::error_code ec;
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::filesystem::path p = root_ / (clip + ext);
+        if (std::filesystem::exists(p, ec)) return p;
+    }
+    return {};
+}
+
 Mix_Chunk* SdlMixer::chunk(const std::string& clip) {
     auto it = chunks_.find(clip);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* c = nullptr;
-    for (const char* ext : {".wav", ".ogg"}) {
-        std::filesystem::path p = root_ / (clip + ext);
-        if (std::filesystem::exists(p)) {
-            c = Mix_LoadWAV(p.c_str());
-            if (!c) log::error("sound: cannot decode {}: {}", p.string(), Mix_GetError());
-            break;
-        }
+    std::filesystem::path p = fileOf(clip);
+    if (!p.empty()) {
+        c = Mix_LoadWAV(p.c_str());
+        if (!c) log::error("sound: cannot decode {}: {}", p.string(), Mix_GetError());
     }
     chunks_[clip] = c;
     return c;
+}
+
+Mix_Music* SdlMixer::music(const std::string& clip) {
+    auto it = music_.find(clip);
+    if (it != music_.end()) return it->second;
+    Mix_Music* m = nullptr;
+    std::filesystem::path p = fileOf(clip);
+    if (p.extension() == ".ogg") {
+        m = Mix_LoadMUS(p.c_str());
+        // Decoded whole on a channel instead, where that fails too it says so.
+        if (!m) log::warn("sound: cannot stream {}: {}", p.string(), Mix_GetError());
+    }
+    music_[clip] = m;
+    return m;
 }
 
 int SdlMixer::channelOf(Handle source) {
@@ -93,6 +118,15 @@ int SdlMixer::channelOf(Handle source) {
 void SdlMixer::play(Handle source, const std::string& clip, float volume, bool loop) {
     if (!open_) return;
     stop(source);
+    // The stream is free unless another source's music plays on it (a paused one keeps it).
+    if (musicOwner_ && !Mix_PlayingMusic()) musicOwner_.reset();
+    if (loop && !musicOwner_) {
+        if (Mix_Music* m = music(clip); m && Mix_PlayMusic(m, -1) == 0) {
+            Mix_VolumeMusic(toMixVolume(volume));
+            musicOwner_ = source;
+            return;
+        }
+    }
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
@@ -110,22 +144,35 @@ void SdlMixer::playOneShot(Handle, const std::string& clip, float volume) {
 }
 
 void SdlMixer::pause(Handle source) {
-    if (int ch = channelOf(source); open_ && ch >= 0) Mix_Pause(ch);
+    if (open_ && ownsMusic(source)) Mix_PauseMusic();
+    else if (int ch = channelOf(source); open_ && ch >= 0) Mix_Pause(ch);
 }
 
 void SdlMixer::resume(Handle source) {
-    if (int ch = channelOf(source); open_ && ch >= 0) Mix_Resume(ch);
+    if (open_ && ownsMusic(source)) Mix_ResumeMusic();
+    else if (int ch = channelOf(source); open_ && ch >= 0) Mix_Resume(ch);
 }
 
 void SdlMixer::stop(Handle source) {
-    if (int ch = channelOf(source); open_ && ch >= 0) {
+    if (open_ && ownsMusic(source)) {
+        Mix_HaltMusic();
+        musicOwner_.reset();
+    } else if (int ch = channelOf(source); open_ && ch >= 0) {
         Mix_HaltChannel(ch);
         channels_.erase(source);
     }
 }
 
 void SdlMixer::setVolume(Handle source, float volume) {
-    if (int ch = channelOf(source); open_ && ch >= 0) Mix_Volume(ch, toMixVolume(volume));
+    if (open_ && ownsMusic(source)) Mix_VolumeMusic(toMixVolume(volume));
+    else if (int ch = channelOf(source); open_ && ch >= 0) Mix_Volume(ch, toMixVolume(volume));
+}
+
+bool SdlMixer::playing(Handle source) {
+    if (!open_) return false;
+    if (ownsMusic(source)) return Mix_PlayingMusic() && !Mix_PausedMusic();
+    int ch = channelOf(source);
+    return ch >= 0 && !Mix_Paused(ch);
 }
 
 }  // namespace engine

@@ -90,6 +90,7 @@ void TextCache::trim(size_t maxEntries) {
     for (auto& [k, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();
+    ++generation_;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     bool hasFont() const { return !fontFile_.empty(); }
     // Keeps the cache from growing without bound when texts change every frame (a counter).
     void trim(size_t maxEntries = 512);
+    // Counts the times textures were destroyed (a new one may then reuse an old one's address).
+    uint64_t generation() const { return generation_; }
 
 private:
     TTF_Font* font(int pixelSize);
@@ -36,6 +39,7 @@ private:
     int faceIndex_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<std::string, int>, TextTexture> textures_;
+    uint64_t generation_ = 0;
 };
 
 // The font file and face index fontconfig picks for a pattern; empty when none.

@@ -129,6 +129,7 @@ void TextureCache::clear() {
         for (auto& [step, p] : e.rasters)
             if (p.texture) SDL_DestroyTexture(p.texture);
     entries_.clear();
+    ++generation_;
 }
 
 size_t TextureCache::size() const {
@@ -264,6 +265,16 @@ const Picture& TextureCache::get(const std::string& path, float pixelHeight) {
     auto it = e.rasters.find(step);
     if (it != e.rasters.end()) return it->second;
     return e.rasters.emplace(step, rasterise(path, s, step)).first->second;
+}
+
+Picture TextureCache::outline(const std::string& path) {
+    const Source& s = entry(path).source;
+    Picture p;
+    p.worldWidth = s.ok ? s.viewW / 100 : 0;
+    p.worldHeight = s.ok ? s.viewH / 100 : 0;
+    p.pivotX = s.pivotX;
+    p.pivotY = s.pivotY;
+    return p;
 }
 
 const Picture& TextureCache::atScale(const std::string& path, float pixelsPerUnit) {

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -50,10 +51,14 @@ public:
         const Source& s = entry(path).source;
         return s.ok ? Vec2{s.viewW / 100, s.viewH / 100} : Vec2{};
     }
+    // The picture's size and pivot without rasterising it: no texture, and no size when it is missing.
+    Picture outline(const std::string& path);
     // The raster heights made so far for a picture, smallest first.
     std::vector<int> rasterHeights(const std::string& path) const;
     void clear();
     size_t size() const;
+    // Counts the times textures were destroyed (a new one may then reuse an old one's address).
+    uint64_t generation() const { return generation_; }
 
 private:
     struct Source {
@@ -75,6 +80,7 @@ private:
     Resources& resources_;
     int maxPixels_ = kMaxRasterPixels;
     std::unordered_map<std::string, Entry> entries_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine
