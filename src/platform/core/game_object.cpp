@@ -39,6 +39,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     auto& list = parent ? parent->children_ : scene_->roots_;
     list.push_back(this);
     parent_ = parent;
+    if (watched_ || (parent && parent->watched_)) scene_->noteWatchedChange();
     if (keepWorldPose) {
         setPosition(pos);
         setRotation(rot);
@@ -125,6 +126,7 @@ void GameObject::transformChanged() {
     if (worldStale_) return;
     worldStale_ = true;
     ++transformVersion_;
+    if (watched_) scene_->noteWatchedChange();
     for (GameObject* c : children_) c->transformChanged();
 }
 
