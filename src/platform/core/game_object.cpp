@@ -1,7 +1,6 @@
 #include "core/game_object.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/component_walk.h"
 #include "core/registry.h"
@@ -93,16 +92,6 @@ bool GameObject::isDescendantOf(const GameObject* other) const {
         if (o == other) return true;
     return false;
 }
-
-namespace {
-
-// Equal to the bit: 0 and -0 differ (an angle read back from a turn can tell them apart).
-template <class T>
-bool sameBits(const T& x, const T& y) {
-    return std::memcmp(&x, &y, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 void GameObject::setLocalPosition(Vec3 p) {
     if (sameBits(p, localPosition_)) return;
