@@ -109,24 +109,29 @@ void Engine::runTicks() {
 
 namespace {
 
-// Adds the time since the last mark to a phase's figure.
+// Adds the time since the last mark to a phase's figure; reads no clock unless on.
 class PhaseClock {
 public:
+    explicit PhaseClock(bool on) : on_(on) {
+        if (on_) last_ = std::chrono::steady_clock::now();
+    }
     void mark(double& into) {
+        if (!on_) return;
         auto now = std::chrono::steady_clock::now();
         into += std::chrono::duration<double, std::milli>(now - last_).count();
         last_ = now;
     }
 
 private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool on_;
+    std::chrono::steady_clock::time_point last_;
 };
 
 }  // namespace
 
 void Engine::step() {
     frameStats_ = {};
-    PhaseClock clock;
+    PhaseClock clock(timed_);
     ++frame_;
     time_.beginFrame(kFixedStep);
     std::vector<InputEvent> events;
@@ -166,6 +171,11 @@ void Engine::step() {
 }
 
 void Engine::render() { backend_->present(*this); }
+
+void Engine::setTimed(bool on) {
+    timed_ = on;
+    physics_->setTimed(on);
+}
 
 void Engine::runFrames(int frames) {
     for (int i = 0; i < frames && !quitRequested_; ++i) step();

@@ -49,7 +49,8 @@ class Cameras;
 class DrawList;
 struct Template;
 
-// Where the last frame spent its time (milliseconds of the steady clock), phase by phase.
+// Where the last frame spent its time (milliseconds of the steady clock), phase by phase; measured
+// only while Engine::setTimed(true), for the clock costs a fair share of a headless frame.
 struct FrameStats {
     double inputMs = 0;     // back end input and a pending scene load
     double layoutMs = 0;    // the UI layouts of the frame
@@ -113,6 +114,8 @@ public:
     void runSeconds(double gameOrRealSeconds);  // by real time: frames = seconds / kFixedStep
     uint64_t frame() const { return frame_; }
     const FrameStats& lastFrameStats() const { return frameStats_; }
+    // Whether frames (and physics steps) time their phases; off (all zero) until asked.
+    void setTimed(bool on);
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -164,6 +167,7 @@ private:
     ComponentWalk tickWalk_;  // this frame's ticks; gathered again only after a reported change
     uint64_t frame_ = 0;
     FrameStats frameStats_;
+    bool timed_ = false;
     bool quitRequested_ = false;
     int stepsPerStep_ = 1;
 };

@@ -106,12 +106,13 @@ void applyPose(const Clip& clip, float t, GameObject& root, std::vector<TrackTar
     targets.resize(clip.tracks.size());
     Ref<GameObject> rootRef(root);
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
-        // Writing "active" or "enabled" runs hooks; one that loads a scene destroys objects at once.
-        if (!rootRef) return;
         const Track& track = clip.tracks[i];
         TrackTarget& target = targets[i];
         if (!resolve(clip, track, root, target)) continue;
         write(track, t, *target.object, target.component.get(), target);
+        // Writing "active" or "enabled" runs hooks; one that loads a scene destroys objects at once.
+        const bool runsHooks = track.property == TrackProperty::Active || track.property == TrackProperty::Enabled;
+        if (runsHooks && !rootRef) return;
     }
 }
 

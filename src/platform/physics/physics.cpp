@@ -422,6 +422,9 @@ struct Physics::Impl {
     std::vector<ContactEvent> delivering;
     PhysicsStepStats stats;
     bool stepping = false;
+    bool timed = false;  // read the clock for the step's times
+
+    Clock::time_point now() const { return timed ? Clock::now() : Clock::time_point{}; }
 };
 
 Physics::Physics(const ProjectSettings& settings) : impl_(std::make_unique<Impl>(settings)) {}
@@ -504,7 +507,7 @@ void Physics::step(float /*dt*/) {
         return;
     }
     m.stepping = true;
-    auto t0 = Clock::now();
+    auto t0 = m.now();
     int changed = 0;
     for (auto& s : m.slots) {
         m.follow(s);
@@ -512,7 +515,7 @@ void Physics::step(float /*dt*/) {
         if (s.changed != s.body->IsAwake()) s.body->SetAwake(s.changed);
         changed += s.changed ? 1 : 0;
     }
-    auto t1 = Clock::now();
+    auto t1 = m.now();
     // Sensors are never solved or integrated, so of a world step only the contact update matters:
     // pairs for the proxies moved above, then the overlap tests that report begin and end. Skipping
     // the solver (an island and its timers for every body) saves a third of Box2D's time here, and
@@ -524,7 +527,7 @@ void Physics::step(float /*dt*/) {
     m.collector.collecting = false;
     // Handlers below may move colliders (refresh) or add them; those count for the next step.
     for (auto& s : m.slots) s.changed = false;
-    auto t2 = Clock::now();
+    auto t2 = m.now();
 
     m.delivering.swap(m.collector.events);
     m.collector.events.clear();
@@ -550,7 +553,7 @@ void Physics::step(float /*dt*/) {
         }
     }
     m.delivering.clear();
-    auto t3 = Clock::now();
+    auto t3 = m.now();
     m.stats = {msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3),
                begins, ends, m.world.GetContactCount(), changed};
     m.stepping = false;
@@ -635,5 +638,7 @@ std::vector<Collider*> Physics::touching(const Collider& c) const {
 size_t Physics::bodyCount() const { return impl_->slots.size(); }
 
 const PhysicsStepStats& Physics::lastStepStats() const { return impl_->stats; }
+
+void Physics::setTimed(bool on) { impl_->timed = on; }
 
 }  // namespace engine
