@@ -49,4 +49,7 @@ void runGrowthBench(const BenchOptions& options);
 // bench/level_bench.cpp: a whole defended level 2, from its start to its win, against the wall clock.
 void runLevelBench(const BenchOptions& options);
 
+// bench/levels_bench.cpp: every defended level the same way; the slowest is the figure.
+void runLevelsBench(const BenchOptions& options);
+
 }  // namespace bench

@@ -33,6 +33,7 @@ void runLawnBench(const BenchOptions& /*options*/) {
         return;
     }
     engine::Engine& e = game.engine();
+    e.setTimed(true);
 
     const long frames = app::framesIn(kTimedSeconds);
     double followMs = 0, worldMs = 0, deliverMs = 0;

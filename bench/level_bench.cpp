@@ -1,17 +1,18 @@
-// Level 2: a whole defended level on the real game, headless, seed 1, as the defended-level test
-// plays it: wall-nuts carrying pea heads in the first three columns of every row, then the level runs to
-// its result. Timed from the level's start (its scene loading) to the frame of its win; the line is
-// game time against wall time. A level that does not end in a win prints how it ended instead.
+// Level 2: a whole defended level on the real game (see level_run.h), three times; the fastest run
+// is the figure, the others show how much the machine's load moved it. A level that does not end in
+// a win prints how it ended instead.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "bench_cases.h"
+#include "core/scene.h"
 #include "game_bench.h"
+#include "level_play/game_management.h"
+#include "level_run.h"
 
 namespace bench {
-namespace {
 
 using Clock = std::chrono::steady_clock;
 
@@ -25,18 +26,7 @@ std::string defenceScript() {
     return s;
 }
 
-}  // namespace
-
-namespace {
-
-struct LevelRun {
-    bool won = false;
-    std::string error;
-    double gameSeconds = 0, wallMs = 0;
-    long frames = 0;
-};
-
-LevelRun playLevel() {
+LevelRun playLevel(int level) {
     LevelRun run;
     BenchGame game;
     if (!game.ready()) {
@@ -47,37 +37,49 @@ LevelRun playLevel() {
     const double gameStart = e.time().time();
     const uint64_t frameStart = e.frame();
     auto t0 = Clock::now();
-    run.won = game.run("level 2\nuntil fight\n" + defenceScript() + "until win 900\n", run.error);
+    std::string error;
+    if (!game.run("level " + std::to_string(level) + "\nuntil fight\n" + defenceScript(), error)) {
+        run.error = error;
+        return run;
+    }
+    run.won = game.run("until win 900\n", error);
     run.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     run.gameSeconds = e.time().time() - gameStart;
     run.frames = static_cast<long>(e.frame() - frameStart);
+    engine::GameObject* o = e.scene().find("Game Management");
+    auto* gm = o ? o->getComponent<game::GameManagement>() : nullptr;
+    run.played = run.won || (gm && gm->lost());
+    if (!run.played) run.error = error;
     return run;
 }
 
-}  // namespace
+LevelRun fastestOf(int level, int runs, std::string* wallTimes) {
+    LevelRun best;
+    for (int i = 0; i < runs; ++i) {
+        LevelRun run = playLevel(level);
+        if (!run.played) return run;
+        if (wallTimes) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%s%.3f s", i ? " " : "", run.wallMs / 1000);
+            *wallTimes += text;
+        }
+        if (i == 0 || run.wallMs < best.wallMs) best = run;
+    }
+    return best;
+}
 
 void runLevelBench(const BenchOptions& /*options*/) {
-    // The same game three times over (a fixed seed plays it alike); the fastest run is the figure,
-    // the others show how much the machine's load moved it.
-    constexpr int kRuns = 3;
-    LevelRun runs[kRuns];
-    for (LevelRun& run : runs) {
-        run = playLevel();
-        if (!run.won) {
-            std::printf("level 2: not won: %s\n", run.error.c_str());
-            return;
-        }
+    std::string times;
+    LevelRun best = fastestOf(2, 3, &times);
+    if (!best.won) {
+        std::printf("level 2: not won: %s\n", best.played ? "lost" : best.error.c_str());
+        return;
     }
-    LevelRun best = runs[0];
-    std::printf("level 2: runs");
-    for (const LevelRun& run : runs) {
-        std::printf(" %.3f s", run.wallMs / 1000);
-        if (run.wallMs < best.wallMs) best = run;
-    }
-    std::printf("\nlevel 2: %ld frames, mean frame %.3f ms (fastest run)\n", best.frames,
+    std::printf("level 2: runs %s\n", times.c_str());
+    std::printf("level 2: %ld frames, mean frame %.3f ms (fastest run)\n", best.frames,
                 best.wallMs / static_cast<double>(best.frames));
     std::printf("level 2: %.1f s game in %.3f s, %.0f\u00d7 real time\n", best.gameSeconds, best.wallMs / 1000,
-                best.wallMs > 0 ? best.gameSeconds * 1000 / best.wallMs : 0.0);
+                best.timesRealTime());
 }
 
 }  // namespace bench

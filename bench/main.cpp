@@ -17,6 +17,7 @@ const bench::BenchCase kCases[] = {
     {"siege", bench::runSiegeBench},
     {"growth", bench::runGrowthBench},
     {"level2", bench::runLevelBench},
+    {"levels", bench::runLevelsBench},
 };
 
 bool readCount(const char* text, int& out) {

@@ -60,6 +60,7 @@ void runSiegeBench(const BenchOptions& /*options*/) {
         return;
     }
     engine::Engine& e = game.engine();
+    e.setTimed(true);
     const int zombiesAtStart = zombiesPresent(e);
     const size_t collidersAtStart = e.physics().bodyCount();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "anim/animation.h"
 #include "audio/audio.h"
@@ -74,42 +75,63 @@ GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation,
 
 void Engine::runFirstFrameHooks() {
     ComponentWalk(scene_->takePendingStarts()).run([](const Component& c) { return !c.started_ && c.live_; },
-                                                   [](Component& c) {
+                                                   [this](Component& c) {
                                                        c.started_ = true;
+                                                       if (c.ticks()) scene_->tickOrderChanged();
                                                        c.start();
                                                    });
 }
 
-void Engine::runTicks() {
-    tickWalk_.clear();
+void Engine::gatherTicking(ComponentWalk& into) const {
+    into.clear();
     scene_->forEachActiveObject([&](GameObject& o) {
         if (o.tickingComponents() == 0) return;
         for (auto& c : o.components())
-            if (c->live_ && c->started_ && c->ticks()) tickWalk_.add(*c);
+            if (c->live_ && c->started_ && c->ticks()) into.add(*c);
     });
+}
+
+// The walk of the last frame is kept until the scene reports a change that can alter it: most
+// frames nothing starts, stops or moves in the tree, and the tree is not walked at all.
+void Engine::runTicks() {
+    if (scene_->takeTickOrderChanged()) {
+        gatherTicking(tickWalk_);
+    } else if (kCheckTickOrder) {
+        ComponentWalk fresh;
+        gatherTicking(fresh);
+        if (!(fresh == tickWalk_)) {
+            log::error("engine: frame {}: the kept tick list differs from the tree's; a change was not reported", frame_);
+            std::abort();
+        }
+    }
     tickWalk_.run([](const Component& c) { return c.live_; }, [](Component& c) { c.update(); });
 }
 
 namespace {
 
-// Adds the time since the last mark to a phase's figure.
+// Adds the time since the last mark to a phase's figure; reads no clock unless on.
 class PhaseClock {
 public:
+    explicit PhaseClock(bool on) : on_(on) {
+        if (on_) last_ = std::chrono::steady_clock::now();
+    }
     void mark(double& into) {
+        if (!on_) return;
         auto now = std::chrono::steady_clock::now();
         into += std::chrono::duration<double, std::milli>(now - last_).count();
         last_ = now;
     }
 
 private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool on_;
+    std::chrono::steady_clock::time_point last_;
 };
 
 }  // namespace
 
 void Engine::step() {
     frameStats_ = {};
-    PhaseClock clock;
+    PhaseClock clock(timed_);
     ++frame_;
     time_.beginFrame(kFixedStep);
     std::vector<InputEvent> events;
@@ -123,7 +145,9 @@ void Engine::step() {
     }
     clock.mark(frameStats_.inputMs);
 
-    ui_->layout();  // a scene loaded just now gets its UI placed before any hook of this frame
+    // The last frame ended with the UI laid out. A scene loaded just now gets its UI placed before
+    // any hook of this frame, and so does a UI changed between frames (by a script or a test).
+    if (ui_->changedSinceLayout()) ui_->layout();
     clock.mark(frameStats_.layoutMs);
     pointer_->dispatch();
     clock.mark(frameStats_.pointerMs);
@@ -147,6 +171,11 @@ void Engine::step() {
 }
 
 void Engine::render() { backend_->present(*this); }
+
+void Engine::setTimed(bool on) {
+    timed_ = on;
+    physics_->setTimed(on);
+}
 
 void Engine::runFrames(int frames) {
     for (int i = 0; i < frames && !quitRequested_; ++i) step();

@@ -1,8 +1,10 @@
 // Engine: owns the services and runs one frame at a time in a fixed order.
-//  1 input from the back end   2 scene load asked for last frame   3 UI laid out, pointer events (UI first)
+//  1 input from the back end   2 scene load asked for last frame   3 pointer events (UI first)
 //  4 first-frame hooks         5 ticks in hierarchy order          6 due delayed calls, routines, tweens
 //  7 animators and clip events 8 physics: colliders follow, contacts delivered
-//  9 deferred destruction, then camera-space canvases placed where the cameras ended the frame
+//  9 deferred destruction, then the UI laid out: camera-space canvases placed where the cameras
+//    ended the frame (once a frame; also before phase 3 when a scene was loaded in phase 2 or the
+//    UI was changed between frames, so that no hook sees a UI that was not laid out)
 //  10 render (Engine::render, once per displayed frame)
 // Every frame is a fixed 1/60 s of real time, times the time scale; with a seed and the same inputs a
 // run repeats to the frame.
@@ -48,10 +50,11 @@ class Cameras;
 class DrawList;
 struct Template;
 
-// Where the last frame spent its time (milliseconds of the steady clock), phase by phase.
+// Where the last frame spent its time (milliseconds of the steady clock), phase by phase; measured
+// only while Engine::setTimed(true), for the clock costs a fair share of a headless frame.
 struct FrameStats {
     double inputMs = 0;     // back end input and a pending scene load
-    double layoutMs = 0;    // both UI layouts of the frame
+    double layoutMs = 0;    // the UI layouts of the frame
     double pointerMs = 0;   // pointer events
     double startMs = 0;     // first-frame hooks
     double tickMs = 0;      // per-frame ticks
@@ -114,6 +117,8 @@ public:
     void runSeconds(double gameOrRealSeconds);  // by real time: frames = seconds / kFixedStep
     uint64_t frame() const { return frame_; }
     const FrameStats& lastFrameStats() const { return frameStats_; }
+    // Whether frames (and physics steps) time their phases; off (all zero) until asked.
+    void setTimed(bool on);
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -127,6 +132,15 @@ public:
 private:
     void runFirstFrameHooks();
     void runTicks();
+    // Every live, started component of a class with update(), in hierarchy order.
+    void gatherTicking(ComponentWalk& into) const;
+#ifdef NDEBUG
+    static constexpr bool kCheckTickOrder = false;
+#else
+    // Debug builds check every kept tick list against the tree, so a change the scene fails to
+    // report stops the run where it happens.
+    static constexpr bool kCheckTickOrder = true;
+#endif
 
     // Holds this engine's handle table; first, so it outlives every object and service.
     struct HandleTableHolder {
@@ -154,9 +168,10 @@ private:
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
     std::string sceneName_;
     std::string pendingScene_;
-    ComponentWalk tickWalk_;  // reused every frame
+    ComponentWalk tickWalk_;  // this frame's ticks; gathered again only after a reported change
     uint64_t frame_ = 0;
     FrameStats frameStats_;
+    bool timed_ = false;
     bool quitRequested_ = false;
     int stepsPerStep_ = 1;
 };

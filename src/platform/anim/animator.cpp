@@ -30,6 +30,7 @@ bool Animator::bind() const {
     controller_.reset();
     params_.clear();
     targets_.clear();
+    posedClip_ = nullptr;
     state_ = -1;
     ++entries_;
     if (controller.path.empty()) return false;
@@ -155,8 +156,14 @@ std::vector<const ClipEvent*> Animator::advanceClock(const Clip* clip, double st
 }
 
 void Animator::pose(const AnimState& state) {
-    if (!state.clip) return;
-    applyPose(*state.clip, static_cast<float>(time_), gameObject(), targets_[state.clip.get()]);
+    const Clip* clip = state.clip.get();
+    if (!clip) return;
+    // Most frames pose the clip of the frame before; the map's entries stay where they are.
+    if (clip != posedClip_) {
+        posedTargets_ = &targets_[clip];
+        posedClip_ = clip;
+    }
+    applyPose(*clip, static_cast<float>(time_), gameObject(), *posedTargets_);
 }
 
 int Animator::chooseTransition() const {
@@ -180,11 +187,12 @@ int Animator::chooseTransition() const {
 
 void Animator::advance(float dt) {
     if (!bind() || state_ < 0) return;
-    // Handlers may rebind or re-enter; keep what this frame plays alive and notice the change.
-    std::shared_ptr<const Controller> playing = controller_;
+    // Handlers may rebind or re-enter; notice the change. What this frame plays stays valid: the
+    // animation system keeps every controller it has read for as long as the engine lives.
+    const Controller* playing = controller_.get();
     const uint64_t entry = entries_;
     Ref<Animator> self(this);
-    auto stillPlaying = [&] { return self && isActiveAndEnabled() && entries_ == entry && controller_ == playing; };
+    auto stillPlaying = [&] { return self && isActiveAndEnabled() && entries_ == entry && controller_.get() == playing; };
 
     const AnimState& state = playing->states[static_cast<size_t>(state_)];
     const Clip* clip = state.clip.get();

@@ -72,6 +72,8 @@ private:
     mutable bool entryPending_ = false;  // time-0 events still to fire
     mutable uint64_t entries_ = 0;       // counts state entries, so a handler's play() is noticed
     mutable std::unordered_map<const Clip*, std::vector<TrackTarget>> targets_;  // per clip, by track
+    mutable const Clip* posedClip_ = nullptr;                 // the clip posed last, and its targets
+    mutable std::vector<TrackTarget>* posedTargets_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "anim/pose.h"
 
-#include <cstring>
 
 #include "anim/clip.h"
 #include "core/game_object.h"
@@ -47,10 +46,6 @@ bool resolve(const Clip& clip, const Track& track, GameObject& root, TrackTarget
     return false;
 }
 
-bool sameRotation(Quat a, Quat b) {
-    return std::memcmp(&a, &b, sizeof(Quat)) == 0;
-}
-
 // A rotation about z that keeps the object's turns about x and y (the half turn about y mirrors it).
 Quat rotationAboutZ(Quat current, float degrees) {
     if (current.x == 0 && current.y == 0) return Quat::axisAngle({0, 0, 1}, degrees);
@@ -75,7 +70,7 @@ void write(const Track& track, float t, GameObject& o, Component* c, TrackTarget
             // rotationAboutZ costs a sine and a cosine; the same angle on the same rotation gives the
             // answer of the last frame again.
             const Quat now = o.localRotation();
-            if (!target.turned || v[0] != target.degrees || !sameRotation(now, target.turnedFrom)) {
+            if (!target.turned || v[0] != target.degrees || !sameBits(now, target.turnedFrom)) {
                 target.turned = true;
                 target.degrees = v[0];
                 target.turnedFrom = now;
@@ -111,12 +106,13 @@ void applyPose(const Clip& clip, float t, GameObject& root, std::vector<TrackTar
     targets.resize(clip.tracks.size());
     Ref<GameObject> rootRef(root);
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
-        // Writing "active" or "enabled" runs hooks; one that loads a scene destroys objects at once.
-        if (!rootRef) return;
         const Track& track = clip.tracks[i];
         TrackTarget& target = targets[i];
         if (!resolve(clip, track, root, target)) continue;
         write(track, t, *target.object, target.component.get(), target);
+        // Writing "active" or "enabled" runs hooks; one that loads a scene destroys objects at once.
+        const bool runsHooks = track.property == TrackProperty::Active || track.property == TrackProperty::Enabled;
+        if (runsHooks && !rootRef) return;
     }
 }
 

@@ -36,6 +36,13 @@ public:
     }
     void clear() { snapshot_.clear(); }
     bool empty() const { return snapshot_.empty(); }
+    // The same components in the same order (a destroyed one reads as empty on both sides).
+    bool operator==(const ComponentWalk& o) const {
+        if (snapshot_.size() != o.snapshot_.size()) return false;
+        for (size_t i = 0; i < snapshot_.size(); ++i)
+            if (snapshot_[i].handle() != o.snapshot_[i].handle()) return false;
+        return true;
+    }
 
     // Calls visit(c) for every component of the snapshot still alive and still meeting `wanted`.
     template <class Wanted, class Visit>

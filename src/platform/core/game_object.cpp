@@ -1,7 +1,6 @@
 #include "core/game_object.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/component_walk.h"
 #include "core/registry.h"
@@ -39,6 +38,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     auto& list = parent ? parent->children_ : scene_->roots_;
     list.push_back(this);
     parent_ = parent;
+    if (watched_ || (parent && parent->watched_)) scene_->noteWatchedChange();
     if (keepWorldPose) {
         setPosition(pos);
         setRotation(rot);
@@ -93,16 +93,6 @@ bool GameObject::isDescendantOf(const GameObject* other) const {
     return false;
 }
 
-namespace {
-
-// Equal to the bit: 0 and -0 differ (an angle read back from a turn can tell them apart).
-template <class T>
-bool sameBits(const T& x, const T& y) {
-    return std::memcmp(&x, &y, sizeof(T)) == 0;
-}
-
-}  // namespace
-
 void GameObject::setLocalPosition(Vec3 p) {
     if (sameBits(p, localPosition_)) return;
     localPosition_ = p;
@@ -125,6 +115,7 @@ void GameObject::transformChanged() {
     if (worldStale_) return;
     worldStale_ = true;
     ++transformVersion_;
+    if (watched_) scene_->noteWatchedChange();
     for (GameObject* c : children_) c->transformChanged();
 }
 

@@ -84,6 +84,13 @@ public:
     // transform mean nothing moved it in between.
     uint32_t transformVersion() const { return transformVersion_; }
 
+    // A watched object reports its changes to the scene (Scene::watchedChanges): its world
+    // transform going from read to changed, its activation, its components starting or stopping,
+    // and its children's. The UI watches what it lays out, so a still pointer is hit-tested again
+    // only after something it could hit has changed.
+    bool watched() const { return watched_; }
+    void setWatched(bool on) { watched_ = on; }
+
     // Components.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // How many of the components have an update() to tick (see TypeInfo::ticks); the per-frame walk
@@ -131,6 +138,7 @@ private:
     bool destroyRequested_ = false;  // being torn down now
     bool destroyPending_ = false;    // asked for; carried out at the end of the frame
     bool inScene_ = false;          // attached to the scene tree (roots or a parent)
+    bool watched_ = false;          // changes count in the scene's watchedChanges()
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -3,7 +3,11 @@
 // composes with turns about the screen axis exactly as the game expects.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 namespace engine {
 
@@ -101,5 +105,17 @@ struct Affine2 {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     float determinant() const { return a * d - b * c; }
 };
+
+// Equal to the bit: 0 and -0 differ (an angle read back from a turn can tell them apart) and a NaN
+// equals itself. Word by word, with no call to memcmp: these values are compared every frame.
+template <class T>
+    requires(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0)
+constexpr bool sameBits(const T& x, const T& y) {
+    using Words = std::array<uint32_t, sizeof(T) / 4>;
+    const Words a = std::bit_cast<Words>(x), b = std::bit_cast<Words>(y);
+    uint32_t differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ |= a[i] ^ b[i];
+    return differ == 0;
+}
 
 }  // namespace engine

@@ -23,7 +23,16 @@ GameObject& Scene::createDetached(std::string name) {
     return ref;
 }
 
+namespace {
+
+// A change to `o` counts for watchers when it or its parent is watched: an object's first layout
+// comes after it joins a watched parent, so until then its parent answers for it.
+bool watchedHere(const GameObject& o) { return o.watched() || (o.parent() && o.parent()->watched()); }
+
+}  // namespace
+
 void Scene::attach(GameObject& o, GameObject* parent) {
+    tickOrderChanged_ = true;
     o.transformChanged();
     if (parent) {
         o.parent_ = parent;
@@ -34,6 +43,7 @@ void Scene::attach(GameObject& o, GameObject* parent) {
         roots_.push_back(&o);
         o.inScene_ = true;
     }
+    if (watchedHere(o)) ++watchedChanges_;
     if (o.inScene_) {
         // The subtree joins the scene now: index its names.
         std::vector<GameObject*> stack{&o};
@@ -111,6 +121,8 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
 }
 
 void Scene::detachFromParent(GameObject& o) {
+    tickOrderChanged_ = true;
+    if (watchedHere(o)) ++watchedChanges_;
     auto& list = o.parent_ ? o.parent_->children_ : roots_;
     list.erase(std::remove(list.begin(), list.end(), &o), list.end());
     o.parent_ = nullptr;
@@ -118,10 +130,12 @@ void Scene::detachFromParent(GameObject& o) {
 }
 
 void Scene::attachToParent(GameObject& o, GameObject* parent, size_t index) {
+    tickOrderChanged_ = true;
     auto& list = parent ? parent->children_ : roots_;
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<long>(index), &o);
     o.parent_ = parent;
+    if (watchedHere(o)) ++watchedChanges_;
     o.transformChanged();
 }
 
@@ -142,6 +156,7 @@ void Scene::refreshActivation(GameObject& root) {
         bool now = o->inScene_ && o->activeSelf_ && (!o->parent_ || o->parent_->hierarchyActive_) && !o->destroyRequested_;
         if (now == o->hierarchyActive_) continue;
         o->hierarchyActive_ = now;
+        if (watchedHere(*o)) ++watchedChanges_;
         if (!now) timers_.ownerDeactivated(*o);
         // The snapshot is taken at the object's turn: a component added to it earlier in this walk is
         // woken here; one added by these hooks was woken (or left asleep) as it was added.
@@ -162,6 +177,8 @@ void Scene::refreshLive(Component& c) {
     bool should = c.awoken_ && c.enabled_ && c.owner_->hierarchyActive_ && !c.destroyRequested_;
     if (should == c.live_) return;
     c.live_ = should;
+    if (c.started_ && c.ticks_) tickOrderChanged_ = true;
+    if (watchedHere(*c.owner_)) ++watchedChanges_;
     if (should) {
         if (!c.started_) pendingStart_.emplace_back(&c);
         c.onEnable();

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/game_object.h"
@@ -91,6 +92,19 @@ public:
     // Components waiting for their first-frame hook.
     std::vector<Ref<Component>> takePendingStarts();
 
+    // True once since the last call when the set or the order of the ticking components (live,
+    // started, of a class with update()) may have changed: a component became live or stopped, was
+    // started, or an object moved in the tree.
+    bool takeTickOrderChanged() { return std::exchange(tickOrderChanged_, false); }
+    void tickOrderChanged() { tickOrderChanged_ = true; }
+
+    // Counts changes to watched objects (GameObject::setWatched): a watched object (or one whose
+    // parent is watched) attached, moved in the tree, activated or deactivated, or one of its
+    // components starting or stopping being live; and a watched object's world transform changing.
+    // Equal counts mean none of these happened in between. Services add their own (noteWatchedChange).
+    uint64_t watchedChanges() const { return watchedChanges_; }
+    void noteWatchedChange() { ++watchedChanges_; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -114,6 +128,8 @@ private:
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<Ref<Component>> pendingStart_;
+    bool tickOrderChanged_ = true;
+    uint64_t watchedChanges_ = 0;
 };
 
 }  // namespace engine

@@ -25,9 +25,20 @@ GameObject* uiReceiver(GameObject* o) {
 
 }  // namespace
 
+Graphic* PointerEvents::uiHit(Vec2 screen) {
+    const uint64_t changes = ui_.changes();
+    if (!hitKnown_ || !(screen == hitScreen_) || changes != hitChanges_) {
+        hit_ = ui_.raycastAsLaidOut(screen);
+        hitKnown_ = true;
+        hitScreen_ = screen;
+        hitChanges_ = changes;
+    }
+    return hit_.get();
+}
+
 GameObject* PointerEvents::findTarget() {
     Vec2 screen = input_.pointerScreen();
-    if (Graphic* g = ui_.raycastAsLaidOut(screen)) {
+    if (Graphic* g = uiHit(screen)) {
         overUi_ = true;
         return uiReceiver(&g->gameObject());
     }

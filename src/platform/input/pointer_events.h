@@ -1,6 +1,11 @@
 // PointerEvents: delivers pointer enter/leave/press/drag/release, UI first, then world colliders.
-// Guarantees (dispatch() runs every frame in phase 3, also at time scale 0, right after the frame
-// has laid the UI out, so its hit test reads that layout without laying it out again):
+// Guarantees (dispatch() runs every frame in phase 3, also at time scale 0, after the UI was laid
+// out, so its hit test reads that layout without laying it out again):
+//  - The UI is hit-tested again only when the pointer moved or the UI counts a change (Ui::changes:
+//    a widget moved, shown, hidden, reshaped, its components started or stopped); otherwise the
+//    graphic found last is still the one under the pointer. The receiver above it and the world
+//    below are looked up every frame: the world's point query is a walk of the broad phase's tree,
+//    cheap next to a walk of every widget, and its colliders move every frame.
 //  - The target under the pointer is, over a UI raycast target, the nearest object from the hit
 //    graphic upwards with a component that receivesUiPointer() (none: the pointer is still taken from
 //    the world); elsewhere, the collider under the main camera's view of the pointer nearest the camera
@@ -11,6 +16,9 @@
 //  - Hooks go to every active, enabled component of the object. A target destroyed meanwhile is forgotten.
 #pragma once
 
+#include <cstdint>
+
+#include "core/math.h"
 #include "core/object.h"
 
 namespace engine {
@@ -18,6 +26,7 @@ namespace engine {
 class Cameras;
 class Component;
 class GameObject;
+class Graphic;
 class Input;
 class Physics;
 class Ui;
@@ -34,6 +43,7 @@ public:
 
 private:
     GameObject* findTarget();
+    Graphic* uiHit(Vec2 screen);
     GameObject* worldTarget();
     void deliver(GameObject* target, void (Component::*hook)());
     void press();
@@ -46,6 +56,11 @@ private:
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
     bool overUi_ = false;
+    // The last UI hit test: where, at which count of UI changes, and what it found.
+    bool hitKnown_ = false;
+    Vec2 hitScreen_;
+    uint64_t hitChanges_ = 0;
+    Ref<Graphic> hit_;
 };
 
 }  // namespace engine

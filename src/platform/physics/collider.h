@@ -33,6 +33,9 @@ public:
     virtual bool containsPoint(Vec2 world) const;
     // The shape in the body frame for an object posed like this.
     virtual ColliderShape shapeFor(const ColliderPose& pose) const = 0;
+    // The fields the shape is made from, as they are now (physics compares them bit for bit with
+    // the ones it last applied, to notice a field written directly).
+    virtual ColliderFields fields() const = 0;
     ColliderPlacement placement() const;
 
 protected:
@@ -47,6 +50,7 @@ public:
     static void describe(TypeBuilder<BoxCollider>& t);
     void setSize(Vec2 s) { size = s; shapeChanged(); }
     ColliderShape shapeFor(const ColliderPose& pose) const override { return boxShape(size, offset, pose); }
+    ColliderFields fields() const override { return {offset, size, 0}; }
 };
 
 class CircleCollider : public Collider {
@@ -55,6 +59,7 @@ public:
     static void describe(TypeBuilder<CircleCollider>& t);
     void setRadius(float r) { radius = r; shapeChanged(); }
     ColliderShape shapeFor(const ColliderPose& pose) const override { return circleShape(radius, offset, pose); }
+    ColliderFields fields() const override { return {offset, {}, radius}; }
 };
 
 }  // namespace engine

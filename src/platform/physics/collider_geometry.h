@@ -30,6 +30,13 @@ struct ColliderShape {
     bool finite() const;
 };
 
+// A collider's own numbers: its offset and a box's size or a circle's radius.
+struct ColliderFields {
+    Vec2 offset;
+    Vec2 size;
+    float radius = 0;
+};
+
 ColliderShape boxShape(Vec2 size, Vec2 offset, const ColliderPose& pose);
 ColliderShape circleShape(float radius, Vec2 offset, const ColliderPose& pose);
 

@@ -6,7 +6,8 @@
 // contact update visits only the pairs of awake bodies (walking their contact lists, not Box2D's
 // whole list of pairs). New pairs only arise from proxies that moved, whose bodies are awake, so no
 // begin or end is lost. The update itself is Box2D's b2ContactManager::Collide for sensors, step for
-// step, except that the overlap of two unturned shapes is worked out directly rather than by GJK.
+// step, except that the overlap of two unturned shapes is worked out directly rather than by GJK,
+// and so is a turned circle's when it is clear of touching by far more than rounding.
 // Box2D runs only inside our own calls, never from a handler's callback: its callbacks just record.
 // Which pairs touch is kept here, not read back from Box2D, because handlers run between Box2D's
 // report and our delivery and may disable either side in that gap.
@@ -88,23 +89,25 @@ constexpr float kTouchDistance = 10.0f * b2_epsilon;
 
 bool unturned(const b2Transform& xf) { return xf.q.s == 0 && xf.q.c == 1; }
 
-// An unturned shape as Box2D places it: a circle (centre, radius) or an axis-aligned box (corners).
+// A shape as Box2D places it, in world units: a circle (centre, radius) or an axis-aligned box
+// (corners).
 struct FlatShape {
     bool circle = false;
     b2Vec2 lo, hi;  // the box, or the circle's centre in both
     float radius = 0;
 };
 
-// False when the shape is not a circle or an axis-aligned four-cornered box with no rounding.
+// False when the shape is not a circle, or an unturned axis-aligned four-cornered box with no
+// rounding. A turned circle lies where b2Mul puts its centre, as GJK reads it.
 bool flatten(const b2Shape* shape, const b2Transform& xf, FlatShape& out) {
     if (shape->GetType() == b2Shape::e_circle) {
         const auto* c = static_cast<const b2CircleShape*>(shape);
         out.circle = true;
-        out.lo = out.hi = c->m_p + xf.p;  // what b2Mul gives for an unturned transform
+        out.lo = out.hi = b2Mul(xf, c->m_p);
         out.radius = c->m_radius;
         return true;
     }
-    if (shape->GetType() != b2Shape::e_polygon) return false;
+    if (shape->GetType() != b2Shape::e_polygon || !unturned(xf)) return false;
     const auto* p = static_cast<const b2PolygonShape*>(shape);
     const b2Vec2* v = p->m_vertices;
     if (p->m_count != 4 || p->m_radius != 0) return false;
@@ -136,6 +139,23 @@ bool flatOverlap(const FlatShape& a, const FlatShape& b) {
     float dx = std::max({a.lo.x - b.hi.x, 0.0f, b.lo.x - a.hi.x});
     float dy = std::max({a.lo.y - b.hi.y, 0.0f, b.lo.y - a.hi.y});
     return dx * dx + dy * dy < kTouchDistance * kTouchDistance;
+}
+
+// For a turned circle against a circle or an unturned box, GJK's distance differs from the direct
+// one in the last bits, which decides a pair that barely touches. Away from that edge they agree:
+// true with `touching` set when the pair is clear by far more than any rounding of these
+// coordinates; false when it is too close to call, and GJK decides.
+bool clearOverlap(const FlatShape& a, const FlatShape& b, bool& touching) {
+    const FlatShape& round = a.circle ? a : b;
+    const FlatShape& other = a.circle ? b : a;
+    float reach = round.radius + kTouchDistance + (other.circle ? other.radius : 0);
+    float gap2 = other.circle ? b2DistanceSquared(round.lo, other.lo) : squaredGap(round.lo, other.lo, other.hi);
+    float extent = std::max({std::fabs(round.lo.x), std::fabs(round.lo.y), std::fabs(other.lo.x),
+                             std::fabs(other.lo.y), std::fabs(other.hi.x), std::fabs(other.hi.y), reach});
+    float margin = 1e-4f * (1 + extent);
+    if (gap2 > (reach + margin) * (reach + margin)) return touching = false, true;
+    if (reach > margin && gap2 < (reach - margin) * (reach - margin)) return touching = true, true;
+    return false;
 }
 
 bool sameLinear(const Affine2& x, const Affine2& y) { return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d; }
@@ -186,13 +206,17 @@ struct Physics::Impl {
         float angle = 0;
         ColliderShape shape;       // as last applied
         ColliderPose pose;         // the object's pose as last read
+        Quat rotation;             // the object's world rotation and scale at that read
+        Vec3 scale;
+        ColliderFields fields;     // the collider's fields at that read
         uint32_t version = 0;      // the object's transformVersion() at that read
         bool read = false;         // pose and version hold a usable read
         int layer = 0;             // the object's layer as last applied
         bool reportedBadInput = false;
         bool parked = false;       // out of the world until the object first has a usable placement
         bool changed = true;       // placed, moved, reshaped or relayered since the last contact update
-        bool flat = false;         // the body stands unturned with a circle or box: flatShape holds it
+        bool placed = false;       // a circle, or an unturned box: flatShape holds it
+        bool flat = false;         // placed and unturned, so overlaps are worked out directly
         FlatShape flatShape;       // the body's shape where Box2D has it, as of its last placing
         std::vector<Collider*> touching;  // delivered enters not yet ended; all have bodies
     };
@@ -260,24 +284,38 @@ struct Physics::Impl {
         return ok;
     }
 
+    // Puts the body where s.affine and s.angle say, for the next contact update.
+    void place(Slot& s) {
+        s.body->SetTransform(b2Vec2(s.affine.tx, s.affine.ty), s.angle);
+        s.changed = true;
+        // Box2D's transform and shape change only here, so the contact update can read this.
+        const b2Transform& xf = s.body->GetTransform();
+        s.placed = flatten(s.fixture->GetShape(), xf, s.flatShape);
+        s.flat = s.placed && unturned(xf);
+    }
+
     // Makes the body follow its object: the shape is rebuilt when size, offset, scale or mirroring
     // changed, otherwise the body is only moved, and only when the object moved. While the object
     // says nothing usable the body stays where it was (or out of the world, if it never had a place).
     void follow(Slot& s) {
         Collider& c = *s.collider;
         const GameObject& o = c.gameObject();
-        if (s.read && !s.parked && o.transformVersion() == s.version && o.layer() == s.layer) {
-            // Nothing moved the object since the last read: only fields written directly can have
-            // changed the shape.
-            if (!c.shapeDirty_ && c.shapeFor(s.pose) == s.shape) return;
+        const ColliderFields fields = c.fields();
+        if (s.read && !s.parked && !c.shapeDirty_ && o.layer() == s.layer && sameBits(fields, s.fields)) {
+            // Nothing written to the collider since the last read: unless the object moved there is
+            // nothing to do, and a move without a turn or a new scale only moves the body.
+            if (o.transformVersion() == s.version || followMove(s, o)) return;
         }
         Affine2 affine;
         ColliderPose pose;
         ColliderShape shape;
         s.read = false;
+        s.fields = fields;
         if (!readObject(s, affine, pose, shape)) return;
         s.read = true;
         s.pose = pose;
+        s.rotation = o.rotation();
+        s.scale = o.lossyScale();
         s.version = o.transformVersion();
         bool reshaped = false;
         if (c.shapeDirty_ || !(shape == s.shape)) {
@@ -293,13 +331,7 @@ struct Physics::Impl {
         }
         s.affine = affine;
         // SetTransform also refreshes the broad phase, which a reshaped fixture needs.
-        if (moved || reshaped) {
-            s.body->SetTransform(b2Vec2(affine.tx, affine.ty), s.angle);
-            s.changed = true;
-            // Box2D's transform and shape change only here, so the contact update can read this.
-            const b2Transform& xf = s.body->GetTransform();
-            s.flat = unturned(xf) && flatten(s.fixture->GetShape(), xf, s.flatShape);
-        }
+        if (moved || reshaped) place(s);
         if (c.gameObject().layer() != s.layer) {
             s.layer = c.gameObject().layer();
             s.fixture->SetFilterData(filterFor(usableLayer(c)));
@@ -310,6 +342,23 @@ struct Physics::Impl {
             s.body->SetEnabled(true);
             s.changed = true;
         }
+    }
+
+    // The object moved with its world rotation and scale unchanged to the bit (a walk, a bob on an
+    // animated part): the placement's linear part, the pose's scale and mirroring, and so the shape
+    // and the angle, are what they were; only the position is read. False when the object turned or
+    // scaled, or its position is not a number: it is then read whole.
+    bool followMove(Slot& s, const GameObject& o) {
+        const Vec3 p = o.position();
+        if (!sameBits(o.rotation(), s.rotation) || !sameBits(o.lossyScale(), s.scale)) return false;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        s.version = o.transformVersion();
+        s.pose.position = {p.x, p.y};
+        const bool moved = p.x != s.affine.tx || p.y != s.affine.ty;
+        s.affine.tx = p.x;
+        s.affine.ty = p.y;
+        if (moved) place(s);
+        return true;
     }
 
     // Box2D's contact update for one pair with an awake side: filter, broad-phase overlap, then the
@@ -335,10 +384,12 @@ struct Physics::Impl {
         const bool was = (flags & ContactFields::kTouching) != 0;
         const Slot* sa = slotOf(*colliderOf(fa));
         const Slot* sb = slotOf(*colliderOf(fb));
-        const bool now = sa->flat && sb->flat ? flatOverlap(sa->flatShape, sb->flatShape)
-                                              : b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib,
-                                                              fa->GetBody()->GetTransform(),
-                                                              fb->GetBody()->GetTransform());
+        bool now = false;
+        if (sa->flat && sb->flat)
+            now = flatOverlap(sa->flatShape, sb->flatShape);
+        else if (!(sa->placed && sb->placed && clearOverlap(sa->flatShape, sb->flatShape, now)))
+            now = b2TestOverlap(fa->GetShape(), ia, fb->GetShape(), ib, fa->GetBody()->GetTransform(),
+                                fb->GetBody()->GetTransform());
         if (now) flags |= ContactFields::kTouching;
         else flags &= ~ContactFields::kTouching;
         if (!was && now) collector.BeginContact(c);
@@ -371,6 +422,9 @@ struct Physics::Impl {
     std::vector<ContactEvent> delivering;
     PhysicsStepStats stats;
     bool stepping = false;
+    bool timed = false;  // read the clock for the step's times
+
+    Clock::time_point now() const { return timed ? Clock::now() : Clock::time_point{}; }
 };
 
 Physics::Physics(const ProjectSettings& settings) : impl_(std::make_unique<Impl>(settings)) {}
@@ -453,7 +507,7 @@ void Physics::step(float /*dt*/) {
         return;
     }
     m.stepping = true;
-    auto t0 = Clock::now();
+    auto t0 = m.now();
     int changed = 0;
     for (auto& s : m.slots) {
         m.follow(s);
@@ -461,7 +515,7 @@ void Physics::step(float /*dt*/) {
         if (s.changed != s.body->IsAwake()) s.body->SetAwake(s.changed);
         changed += s.changed ? 1 : 0;
     }
-    auto t1 = Clock::now();
+    auto t1 = m.now();
     // Sensors are never solved or integrated, so of a world step only the contact update matters:
     // pairs for the proxies moved above, then the overlap tests that report begin and end. Skipping
     // the solver (an island and its timers for every body) saves a third of Box2D's time here, and
@@ -473,7 +527,7 @@ void Physics::step(float /*dt*/) {
     m.collector.collecting = false;
     // Handlers below may move colliders (refresh) or add them; those count for the next step.
     for (auto& s : m.slots) s.changed = false;
-    auto t2 = Clock::now();
+    auto t2 = m.now();
 
     m.delivering.swap(m.collector.events);
     m.collector.events.clear();
@@ -499,7 +553,7 @@ void Physics::step(float /*dt*/) {
         }
     }
     m.delivering.clear();
-    auto t3 = Clock::now();
+    auto t3 = m.now();
     m.stats = {msBetween(t0, t1), msBetween(t1, t2), msBetween(t2, t3),
                begins, ends, m.world.GetContactCount(), changed};
     m.stepping = false;
@@ -584,5 +638,7 @@ std::vector<Collider*> Physics::touching(const Collider& c) const {
 size_t Physics::bodyCount() const { return impl_->slots.size(); }
 
 const PhysicsStepStats& Physics::lastStepStats() const { return impl_->stats; }
+
+void Physics::setTimed(bool on) { impl_->timed = on; }
 
 }  // namespace engine

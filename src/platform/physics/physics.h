@@ -29,7 +29,8 @@ struct RayHit {
     float distance;
 };
 
-// Where the last step spent its time (milliseconds) and what it delivered.
+// Where the last step spent its time (milliseconds, measured only while setTimed(true)) and what it
+// delivered.
 struct PhysicsStepStats {
     double followMs = 0;   // colliders following their objects
     double worldMs = 0;    // Box2D's step
@@ -61,6 +62,8 @@ public:
     std::vector<Collider*> touching(const Collider& c) const;
     size_t bodyCount() const;
     const PhysicsStepStats& lastStepStats() const;
+    // Whether steps read the clock for their times (off: the times read 0; the counts are kept).
+    void setTimed(bool on);
 
     // Called by colliders when they become enabled on an active object, and when they stop.
     void add(Collider& c);

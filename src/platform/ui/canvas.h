@@ -1,6 +1,6 @@
 // Canvas: the root of a UI tree, placed in camera space.
-// Guarantees (applied by Ui::layout at the end of every frame, after cameras have moved, and before
-// each hit test): the canvas object sits at its camera's x and y
+// Guarantees (applied by Ui::layout at the end of every frame, after cameras have moved, so the next
+// hit test sees them): the canvas object sits at its camera's x and y
 // (z as authored) and is scaled so that referenceResolution canvas units fill the camera's view, the
 // canvas rect being centred on the object. Its widgets are laid out in canvas units. Among canvases,
 // a higher sortingOrder is on top; equal orders go by hierarchy order (later on top).

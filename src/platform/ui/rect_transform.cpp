@@ -14,15 +14,17 @@ void RectTransform::describe(TypeBuilder<RectTransform>& t) {
         .field("sizeDelta", &RectTransform::sizeDelta);
 }
 
-void RectTransform::layoutIn(const Rect& parent) {
+bool RectTransform::layoutIn(const Rect& parent) {
     Vec2 ps = parent.size();
     Vec2 lo{parent.min.x + anchorMin.x * ps.x, parent.min.y + anchorMin.y * ps.y};
     Vec2 hi{parent.min.x + anchorMax.x * ps.x, parent.min.y + anchorMax.y * ps.y};
     Vec2 size = hi - lo + sizeDelta;
     Vec2 anchorPoint{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+    const Rect old = rect_;
     rect_ = {{-pivot.x * size.x, -pivot.y * size.y}, {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y}};
     Vec3 p = gameObject().localPosition();
     gameObject().setLocalPosition({anchorPoint.x + anchoredPosition.x, anchorPoint.y + anchoredPosition.y, p.z});
+    return !(rect_ == old);
 }
 
 Rect RectTransform::worldRect() const {

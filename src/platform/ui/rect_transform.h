@@ -29,8 +29,9 @@ public:
     // Bounds of the rect in world units, as of the last layout.
     Rect worldRect() const;
 
-    // Places the rect within `parent` (in the parent's local units) and writes the local position.
-    void layoutIn(const Rect& parent);
+    // Places the rect within `parent` (in the parent's local units) and writes the local position;
+    // true when the rect changed (a moved position shows in the object's transform instead).
+    bool layoutIn(const Rect& parent);
     // Sets the rect directly (canvases, which are placed by their camera instead).
     void setRect(const Rect& r) { rect_ = r; }
 

@@ -6,7 +6,6 @@
 #include "core/scene.h"
 #include "input/input.h"
 #include "render/cameras.h"
-#include "input/input.h"
 #include "render/camera.h"
 #include "ui/canvas.h"
 #include "ui/graphic.h"
@@ -18,22 +17,27 @@ namespace {
 
 // Walks one subtree, parents first, handing each object the rect its children are placed in. An
 // inactive subtree is neither drawn nor hit, so it waits: the frame's closing layout places it once
-// it is active again, before anything draws or hits it.
-void layoutTree(GameObject& o, const Rect& parentRect, bool underCanvas) {
+// it is active again, before anything draws or hits it. Every object laid out is watched (see
+// Ui::changes), and a rect that changes counts as a change.
+void layoutTree(Scene& scene, GameObject& o, const Rect& parentRect, bool underCanvas) {
     if (!o.activeSelf()) return;
+    o.setWatched(true);
     Rect own{};
     auto* canvas = o.getComponent<Canvas>();
     auto* rt = o.getComponent<RectTransform>();
     if (canvas && !underCanvas) {
         canvas->placeOnCamera();
         own = canvas->rect();
-        if (rt) rt->setRect(own);
+        if (rt && !(rt->rect() == own)) {
+            rt->setRect(own);
+            scene.noteWatchedChange();
+        }
         underCanvas = true;
     } else if (rt) {
-        rt->layoutIn(parentRect);
+        if (rt->layoutIn(parentRect)) scene.noteWatchedChange();
         own = rt->rect();
     }
-    for (size_t i = 0; i < o.childCount(); ++i) layoutTree(*o.child(i), own, underCanvas);
+    for (size_t i = 0; i < o.childCount(); ++i) layoutTree(scene, *o.child(i), own, underCanvas);
 }
 
 struct Hit {
@@ -70,11 +74,17 @@ void raycastTree(const GameObject& o, const Canvas* canvas, std::optional<Vec3> 
 
 }  // namespace
 
+uint64_t Ui::changes() const { return scene_.watchedChanges(); }
+
 void Ui::addCanvas(Canvas& c) {
     if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+    scene_.noteWatchedChange();
 }
 
-void Ui::removeCanvas(Canvas& c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &c), canvases_.end()); }
+void Ui::removeCanvas(Canvas& c) {
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &c), canvases_.end());
+    scene_.noteWatchedChange();
+}
 
 std::vector<Canvas*> Ui::rootCanvases() const {
     std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
@@ -96,7 +106,8 @@ std::vector<Canvas*> Ui::rootCanvases() const {
 }
 
 void Ui::layout() {
-    for (Canvas* c : rootCanvases()) layoutTree(c->gameObject(), Rect{}, false);
+    for (Canvas* c : rootCanvases()) layoutTree(scene_, c->gameObject(), Rect{}, false);
+    laidOutAt_ = scene_.watchedChanges();
 }
 
 Graphic* Ui::raycast(Vec2 screen) {

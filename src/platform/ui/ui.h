@@ -2,13 +2,16 @@
 // Guarantees: layout() places every canvas on its camera and every RectTransform within its parent's
 // rect, parents before children. The engine runs it at the end of every frame, after everything that
 // may move a camera (ticks, routines, tweens, clip events), so what is drawn, dumped or read after a
-// frame sees the UI where the camera ended it; it also runs before each hit test. raycast() finds the
-// topmost raycast-target graphic under a view-pixel point: higher canvas sortingOrder first, then
+// frame sees the UI where the camera ended it, and the next frame's pointer events hit that layout;
+// it runs again before them only when changes() moved in between (a scene loaded, a script or test
+// changing the UI between frames). raycast() lays out first, then finds the topmost raycast-target
+// graphic under a view-pixel point: higher canvas sortingOrder first, then
 // later in hierarchy order. collectGui() runs the onGui hook of every active, enabled component in
 // hierarchy order. Only enabled canvases on active objects are laid out and hit; they register
 // themselves, so a scene without UI costs nothing here.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,6 +32,15 @@ public:
     Ui(Scene& scene, const Input& input, const Cameras& cameras) : scene_(scene), input_(input), cameras_(cameras) {}
 
     void layout();
+    // Counts the changes that can move, show, hide or reshape a laid-out widget (the scene's
+    // watchedChanges: the UI watches every object it lays out, and counts the rects its layouts
+    // changed and the canvases enabled or disabled). Equal counts mean a hit test at the same point
+    // finds the same graphic. Fields written from code count once a layout applies them, so a
+    // RectTransform's fields written between frames take effect at that frame's closing layout, and
+    // a graphic's raycastTarget or a canvas's sortingOrder at the next counted change.
+    uint64_t changes() const;
+    // True when something counted by changes() happened since the last layout.
+    bool changedSinceLayout() const { return changes() != laidOutAt_; }
     // Lays the UI out first, so a camera moved earlier in the frame is taken into account.
     Graphic* raycast(Vec2 screen);
     // The same hit test on the UI as last laid out, for a caller that has just called layout().
@@ -52,6 +64,7 @@ private:
     const Input& input_;
     const Cameras& cameras_;
     std::vector<Canvas*> canvases_;
+    uint64_t laidOutAt_ = ~uint64_t{0};  // changes() when the last layout ended
 };
 
 }  // namespace engine

@@ -1,6 +1,12 @@
 // Where a collider lies: scale, offset, mirroring, rotation and parents, seen the same way by contacts,
 // containsPoint and overlapPoint.
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <vector>
+
 #include "core/math.h"
+#include "physics/collider_geometry.h"
 #include "platform/physics/trigger_fixture.h"
 
 namespace physicstest {
@@ -80,6 +86,62 @@ TEST_F(TriggerTest, ACircleMissesTheCornerOfItsBoundingBoxAgainstABox) {
     EXPECT_EQ(stepAndTake(), Journal{});
     moveTo(ball, {0.75f, 0.75f});  // 0.35 from the corner
     EXPECT_EQ(stepAndTake(), (Journal{"Box+Ball", "Ball+Box"}));
+}
+
+// A turned circle (a falling sun turns) touches exactly what Box2D's own overlap test says, also
+// at the edge of touching, where a shortcut's rounding would show: probes within and beyond Box2D's
+// touching distance of a box's side and corner and of a circle.
+TEST_F(TriggerTest, ATurnedCircleTouchesWhatBox2DsOverlapTestSays) {
+    struct Probe {
+        GameObject* probe;
+        b2Transform at;
+        const b2Shape* target;
+        b2Transform targetAt;
+    };
+    constexpr float kRadius = 0.3f;
+    b2PolygonShape unitBox;  // as the engine builds a box: no rounding skin
+    unitBox.SetAsBox(0.5f, 0.5f);
+    unitBox.m_radius = 0;
+    b2CircleShape ball, probeShape;
+    ball.m_radius = 0.5f;
+    probeShape.m_radius = kRadius;
+    const float gaps[] = {-1e-4f, -2e-6f, -1e-6f, 0, 1e-7f, 5e-7f, 1e-6f, 1.1e-6f, 1.2e-6f, 1.3e-6f, 2e-6f, 1e-4f};
+    std::vector<Probe> probes;
+    int n = 0;
+    for (bool round : {false, true})
+        for (float gap : gaps)
+            for (float turn : {30.0f, 90.0f, 137.5f, 180.0f, -45.0f})
+                for (float heading : {0.0f, 0.7f, 2.3f}) {
+                    const Vec2 at{static_cast<float>(n++) * 5 - 200, 0.25f};
+                    Vec2 centre;
+                    if (round) {
+                        circle("Target", at, 0.5f);
+                        const float reach = 0.5f + kRadius + gap;
+                        centre = {at.x + reach * std::cos(heading), at.y + reach * std::sin(heading)};
+                    } else {
+                        box("Target", at, {1, 1});
+                        const float reach = kRadius + gap;  // off the side, or near the corner
+                        centre = heading == 0 ? Vec2{at.x + 0.5f + reach, at.y + 0.1f}
+                                              : Vec2{at.x + 0.5f + reach * std::cos(heading) * 0.7071f,
+                                                     at.y + 0.5f + reach * std::sin(heading) * 0.7071f};
+                    }
+                    GameObject& probe = circle("Probe", centre, kRadius);
+                    probe.setLocalRotation(Quat::axisAngle({0, 0, 1}, turn));
+                    b2Transform probeAt(b2Vec2(centre.x, centre.y), b2Rot(engine::poseOf(probe).angle));
+                    b2Transform targetAt(b2Vec2(at.x, at.y), b2Rot(0));
+                    probes.push_back({&probe, probeAt, round ? static_cast<const b2Shape*>(&ball) : &unitBox, targetAt});
+                }
+    e.step();
+    int touching = 0;
+    for (const Probe& p : probes) {
+        const bool box2d = b2TestOverlap(&probeShape, 0, p.target, 0, p.at, p.targetAt);
+        EXPECT_EQ(physics().touching(collider(*p.probe)).size(), box2d ? 1u : 0u)
+            << "probe at " << p.at.p.x << ", " << p.at.p.y;
+        touching += box2d ? 1 : 0;
+    }
+    // The gaps straddle the edge: some probes touch, some do not.
+    EXPECT_GT(touching, 0);
+    EXPECT_LT(touching, static_cast<int>(probes.size()));
 }
 
 TEST_F(TriggerTest, ContainsPointFollowsTheObjectBeforeAnyStep) {
