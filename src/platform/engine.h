@@ -5,7 +5,7 @@
 //  9 deferred destruction, then the UI laid out: camera-space canvases placed where the cameras
 //    ended the frame (once a frame; also before phase 3 when a scene was loaded in phase 2 or the
 //    UI was changed between frames, so that no hook sees a UI that was not laid out)
-//  10 render (Engine::render, once per displayed frame)
+//  10 render (Engine::render: the window asks at most once per displayed frame, and draws only a changed frame)
 // Every frame is a fixed 1/60 s of real time, times the time scale; with a seed and the same inputs a
 // run repeats to the frame.
 // Wiring: services take what they use in their constructor — Physics the project settings; the
@@ -111,7 +111,8 @@ public:
 
     // One simulation frame (phases 1 to 9).
     void step();
-    // Phase 10: the back end draws the current state (the window calls it once per displayed frame).
+    // Phase 10: the back end draws the current state (the window calls it at most once per displayed
+    // frame and puts on screen only a frame that changed).
     void render();
     void runFrames(int frames);
     void runSeconds(double gameOrRealSeconds);  // by real time: frames = seconds / kFixedStep
