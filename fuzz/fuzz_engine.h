@@ -24,7 +24,7 @@ inline engine::Engine& sharedEngine() {
         spdlog::set_level(spdlog::level::off);
         static engine::Engine owned;
         app::registerSmoke(owned.registry());
-        game::registerGame(owned.registry());
+        game::registerGame(owned);
         return owned;
     }();
     return e;
