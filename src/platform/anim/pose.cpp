@@ -23,8 +23,9 @@ Component* findComponent(GameObject& o, const Track& track) {
     return nullptr;
 }
 
-// Resolves the target when it is missing; false when the track cannot be written now.
-bool resolve(const Clip& clip, const Track& track, GameObject& root, TrackTarget& target) {
+// Resolves the target when it is missing; null when the track cannot be written now. `component`
+// is set to the track's component on it (null for tracks of the object's own transform or activity).
+GameObject* resolve(const Clip& clip, const Track& track, GameObject& root, TrackTarget& target, Component*& component) {
     GameObject* o = target.object.get();
     if (!o) {
         o = root.find(track.path);
@@ -32,9 +33,16 @@ bool resolve(const Clip& clip, const Track& track, GameObject& root, TrackTarget
         target.component.reset();
     }
     bool wantsComponent = needsSprite(track.property) || track.property == TrackProperty::Enabled;
-    if (o && wantsComponent && !target.component) target.component = findComponent(*o, track);
-    if (o && (!wantsComponent || target.component)) return target.found = true;
-    if (!o && target.found) return false;  // a part that came off (a lost paper, a fallen head)
+    component = wantsComponent ? target.component.get() : nullptr;
+    if (o && wantsComponent && !component) {
+        component = findComponent(*o, track);
+        target.component = component;
+    }
+    if (o && (!wantsComponent || component)) {
+        target.found = true;
+        return o;
+    }
+    if (!o && target.found) return nullptr;  // a part that came off (a lost paper, a fallen head)
     if (!target.reported) {
         target.reported = true;
         if (!o)
@@ -43,7 +51,7 @@ bool resolve(const Clip& clip, const Track& track, GameObject& root, TrackTarget
             log::error("animation: clip \"{}\" on \"{}\": \"{}\" has no {}", clip.path, root.path(), o->path(),
                        needsSprite(track.property) ? std::string("Sprite") : track.key);
     }
-    return false;
+    return nullptr;
 }
 
 // A rotation about z that keeps the object's turns about x and y (the half turn about y mirrors it).
@@ -108,8 +116,10 @@ void applyPose(const Clip& clip, float t, GameObject& root, std::vector<TrackTar
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const Track& track = clip.tracks[i];
         TrackTarget& target = targets[i];
-        if (!resolve(clip, track, root, target)) continue;
-        write(track, t, *target.object, target.component.get(), target);
+        Component* component = nullptr;
+        GameObject* o = resolve(clip, track, root, target, component);
+        if (!o) continue;
+        write(track, t, *o, component, target);
         // Writing "active" or "enabled" runs hooks; one that loads a scene destroys objects at once.
         const bool runsHooks = track.property == TrackProperty::Active || track.property == TrackProperty::Enabled;
         if (runsHooks && !rootRef) return;

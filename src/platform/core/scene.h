@@ -5,7 +5,10 @@
 // active objects and uses a name index rather than walking the tree. Activation, deactivation and
 // destruction hooks are delivered by ComponentWalk's rule (core/component_walk.h). Objects and
 // components take their handles from the engine's HandleTable as they join the scene; the scene tells
-// the clock, through OwnerTimers, when an owner of timers goes inactive or is destroyed.
+// the clock, through OwnerTimers, when an owner of timers goes inactive or is destroyed. So that
+// lists kept across frames need not walk the tree, the scene reports what may change them: a change
+// to the ticking components or their order (takeTickOrderChanged) and changes to watched objects
+// (watchedChanges).
 #pragma once
 
 #include <memory>

@@ -1,11 +1,13 @@
 #include "input/pointer_events.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "core/component_walk.h"
 #include "core/game_object.h"
 #include "render/cameras.h"
 #include "input/input.h"
+#include "io/log.h"
 #include "physics/collider.h"
 #include "physics/physics.h"
 #include "render/camera.h"
@@ -32,6 +34,9 @@ Graphic* PointerEvents::uiHit(Vec2 screen) {
         hitKnown_ = true;
         hitScreen_ = screen;
         hitChanges_ = changes;
+    } else if (kCheckKeptHit && ui_.raycastAsLaidOut(screen) != hit_.get()) {
+        log::error("pointer: the kept UI hit differs from a new hit test; a change was not counted");
+        std::abort();
     }
     return hit_.get();
 }

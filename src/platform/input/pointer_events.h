@@ -56,6 +56,12 @@ private:
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
     bool overUi_ = false;
+#ifdef NDEBUG
+    static constexpr bool kCheckKeptHit = false;
+#else
+    // Debug builds hit-test again whenever the kept hit is used, and stop on a difference.
+    static constexpr bool kCheckKeptHit = true;
+#endif
     // The last UI hit test: where, at which count of UI changes, and what it found.
     bool hitKnown_ = false;
     Vec2 hitScreen_;
