@@ -38,6 +38,13 @@ bool parseNumber(const std::string& word, double& out) {
     return std::isfinite(out);
 }
 
+bool parseWhole(const std::string& word, int& out, int least, int most) {
+    double d = 0;
+    if (!parseNumber(word, d) || d != std::floor(d) || d < least || d > most) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
 bool parseSeconds(const std::string& word, const std::string& what, double& out, std::string& error) {
     if (!parseNumber(word, out) || out < 0) return error = what + ": not a number of seconds: " + printable(word), false;
     if (out > kMaxSeconds) {

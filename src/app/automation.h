@@ -102,6 +102,8 @@ private:
 std::vector<std::string> splitWords(std::string_view line);
 // A plain decimal: an optional sign, digits, and an optional fraction ("3", "-2.5", ".5").
 bool parseNumber(const std::string& word, double& out);
+// A plain decimal that is a whole number from `least` to `most` (so it always fits an int).
+bool parseWhole(const std::string& word, int& out, int least, int most);
 // A plain decimal number of seconds from 0 to kMaxSeconds; `error` says what is wrong, after `what: `.
 bool parseSeconds(const std::string& word, const std::string& what, double& out, std::string& error);
 // The number of whole frames of 1/60 s in `seconds` (0 to kMaxSeconds).

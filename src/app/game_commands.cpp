@@ -54,12 +54,7 @@ Outcome outcomeOf(const GameManagement& gm) {
     return Outcome::Running;
 }
 
-bool parseInt(const std::string& word, int& out) {
-    double d;
-    if (!parseNumber(word, d) || d != std::floor(d) || std::fabs(d) > 1e9) return false;
-    out = static_cast<int>(d);
-    return true;
-}
+bool parseInt(const std::string& word, int& out) { return parseWhole(word, out, -1000000000, 1000000000); }
 
 std::string secondsText(double s) {
     std::ostringstream out;

@@ -34,12 +34,7 @@ namespace {
 using Args = std::vector<std::string>;
 
 
-bool parseIndex(const std::string& word, int& out) {
-    double d;
-    if (!parseNumber(word, d) || d != std::floor(d) || d < 0 || d > 1e6) return false;
-    out = static_cast<int>(d);
-    return true;
-}
+bool parseIndex(const std::string& word, int& out) { return parseWhole(word, out, 0, 1000000); }
 
 constexpr double kCardWait = 60;  // seconds a `card` waits for its seed card by default
 

@@ -15,6 +15,9 @@ namespace app {
 
 namespace {
 
+// Level numbers run to a few hundred; anything past this is no level, and never overflows an int.
+constexpr int kMostLevel = 1000000;
+
 using Args = std::vector<std::string>;
 
 game::ModeManager* menu(ScriptRunner& r, const std::string& command, std::string& err) {
@@ -45,9 +48,8 @@ bool menuButtonCommand(ScriptRunner& r, const Args& a, std::string& err) {
 }
 
 bool levelButtonCommand(ScriptRunner& r, const Args& a, std::string& err) {
-    double n = 0;
-    parseNumber(a[0], n);
-    const int number = static_cast<int>(n);
+    int number = 0;
+    parseWhole(a[0], number, 0, kMostLevel);
     game::ModeManager* modes = menu(r, "level-button", err);
     if (!modes) return false;
     // Back to the main screen first, as the panels' close buttons do.
@@ -96,8 +98,8 @@ std::vector<CommandSyntax> menuCommandSyntax() {
     return {
         {"menu-button", [](const Args& a, std::string& err) { return a.size() == 1 || (err = "usage: menu-button NAME", false); }},
         {"level-button", [](const Args& a, std::string& err) {
-             double n = 0;
-             return (a.size() == 1 && parseNumber(a[0], n) && n == static_cast<int>(n) && n >= 0) ||
+             int n = 0;
+             return (a.size() == 1 && parseWhole(a[0], n, 0, kMostLevel)) ||
                     (err = "usage: level-button N (a level number)", false);
          }},
     };

@@ -33,7 +33,11 @@ TEST(MenuCommands, ALockedLevelOrAMissingButtonFailsTheRunClearly) {
     for (Case c : {Case{"level-button 3", "level-button: level 3 is locked (win level 0 first)"},
                    Case{"level-button 150", "level-button: level 150 is not in the list"},
                    Case{"menu-button Nothing", "menu-button: no button named \"Nothing\""},
-                   Case{"level 0\nmenu-button Adventure", "menu-button: the menu is not showing"}}) {
+                   Case{"level 0\nmenu-button Adventure", "menu-button: the menu is not showing"},
+                   // Past any int: refused as no level number, never converted.
+                   Case{"level-button 0888888888888", "usage: level-button N (a level number)"},
+                   Case{"level-button 1e3", "usage: level-button N (a level number)"},
+                   Case{"level-button 2.5", "usage: level-button N (a level number)"}}) {
         MenuScript s;
         EXPECT_FALSE(s.r.runner->run(c.script)) << c.script;
         EXPECT_NE(s.r.runner->error().find(c.error), std::string::npos) << s.r.runner->error();
