@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,12 +43,26 @@ CLI::Validator secondsValidator(const std::string& option) {
         "SECONDS");
 }
 
+// A seed is a whole number from 0 to 2^64 - 1, in decimal digits only: "-1" or 2^64 is refused rather
+// than wrapped round into some other seed.
+CLI::Validator seedValidator() {
+    return CLI::Validator(
+        [](std::string& text) {
+            uint64_t seed = 0;
+            const char* end = text.data() + text.size();
+            auto [at, ec] = std::from_chars(text.data(), end, seed);
+            if (text.empty() || ec != std::errc() || at != end) return std::string("not a seed from 0 to 18446744073709551615: " + text);
+            return std::string();
+        },
+        "SEED");
+}
+
 }  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
     CLI::App cli{"Rootstock, a lane-defence game"};
     cli.add_flag("--headless", out.headless, "Run without a window (automation, tests)");
-    cli.add_option("--seed", out.seed, "Seed of the random source");
+    cli.add_option("--seed", out.seed, "Seed of the random source")->check(seedValidator());
     cli.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
     CLI::Option* script = cli.add_option("--script", out.script, "Automation script to run (headless)");
     CLI::Option* shot = cli.add_option("--screenshot", out.screenshot, "Headless: write a PNG of the frame at --at seconds and stop");

@@ -33,6 +33,9 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessage) {
         {"--autoplay 0 --seeds 0", "--seeds takes 1 to 1000 seeds"},
         {"--difficulty 2", "--difficulty requires --autoplay"},
         {"--autoplay 0 --script /dev/null", "excludes"},
+        {"--seed -1", "--seed: not a seed from 0 to 18446744073709551615: -1"},
+        {"--seed 18446744073709551616", "--seed: not a seed from 0 to 18446744073709551615"},
+        {"--seed 0x10", "--seed: not a seed"},
     };
     for (const Case& c : cases) {
         auto run = testsupport::runRootstock(std::string("--headless --scene Smoke ") + c.arguments, true);
