@@ -110,7 +110,10 @@ bool spawnCommand(ScriptRunner& r, const Args& a, std::string& err) {
     if (!kTestingAids) return err = "spawn: a testing aid, left out of this build", false;
     int row = 0;
     parseInt(a[1], row);
-    if (!gameManager(r.engine())) return err = "spawn: no level is running", false;
+    GameManagement* gm = gameManager(r.engine());
+    if (!gm) return err = "spawn: no level is running", false;
+    if (gm->won() || gm->lost())
+        return err = std::string("spawn: the level has ended (") + (gm->won() ? "won" : "lost") + "); nothing more comes onto the lawn", false;
     const std::vector<float>& heights = game::gameSession(r.engine()).levelData.zombieInitPosY;
     if (row >= static_cast<int>(heights.size()))
         return err = "spawn: row " + a[1] + " is not on this lawn (" + std::to_string(heights.size()) + " rows)", false;

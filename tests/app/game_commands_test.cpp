@@ -131,6 +131,20 @@ TEST(GameCommands, ASpawnedZombieEntersItsRowAndTheDumpShowsIt) {
     EXPECT_EQ(zombie, (engine::Json{{"row", 1}, {"hitPoints", 270}, {"state", "walking"}}));
 }
 
+// Once a level has been won or lost, nothing more may walk onto its lawn.
+TEST(GameCommands, SpawnIsRefusedOnceTheLevelHasEnded) {
+    for (const char* ending : {"win", "gameOver"}) {
+        SCOPED_TRACE(ending);
+        ScriptedGame r;
+        ASSERT_TRUE(r.runner->run("level 2\nuntil fight\n")) << r.runner->error();
+        r.g.gm().invoke(ending, 0);
+        r.g.frames(1);
+        EXPECT_FALSE(r.runner->run("spawn NormZombie 1\n"));
+        EXPECT_NE(r.runner->error().find("spawn: the level has ended"), std::string::npos) << r.runner->error();
+        EXPECT_TRUE(r.g.at("Zombie Management").children().empty());
+    }
+}
+
 TEST(GameCommands, TheProgramPrintsOneResultLineForAScriptRun) {
     testsupport::ScratchDir tmp("rootstock-game-commands");
     auto script = tmp.write("level_script.txt", "level 0\nuntil fight\nwait 1\n");
