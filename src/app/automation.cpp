@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "app/state_dump.h"
 #include "backend/headless/headless_backend.h"
@@ -225,7 +226,10 @@ void ScriptRunner::click(float x, float y, int button) {
 bool ScriptRunner::run(const std::string& text, const std::string& name) {
     std::vector<CommandSyntax> syntax;
     for (const auto& [n, c] : commands_) syntax.push_back(c.syntax);
-    ParsedScript script = parseScript(text, syntax, name);
+    // A UTF-8 byte-order mark (some editors write one) is no part of the first line.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    const std::string_view body = std::string_view(text).starts_with(kBom) ? std::string_view(text).substr(kBom.size()) : text;
+    ParsedScript script = parseScript(std::string(body), syntax, name);
     if (!script.ok()) {
         error_ = script.error;
         return false;

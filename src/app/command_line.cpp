@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/asset_lint.h"
@@ -173,6 +174,11 @@ int run(const Options& o) {
     }
 
     if (!o.script.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(o.script, ec)) {
+            std::fprintf(stderr, "rootstock: the script %s is not a file that can be read as one\n", o.script.c_str());
+            return 2;
+        }
         auto text = engine::files::readAll(o.script);
         if (!text) {
             std::fprintf(stderr, "rootstock: cannot read script %s\n", o.script.c_str());

@@ -69,6 +69,15 @@ TEST(Automation, WaitRunsFramesOfOneSixtiethSecond) {
     EXPECT_NEAR(g.engine->time().time(), 1.5, 1e-4);
 }
 
+// Some editors begin a file with a UTF-8 byte-order mark; it is no part of the first command. One
+// anywhere else is still a bad word.
+TEST(Automation, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    Game g;
+    ASSERT_TRUE(g.runner->run("\xEF\xBB\xBFwait 1\n")) << g.runner->error();
+    EXPECT_EQ(g.engine->frame(), 60u);
+    EXPECT_FALSE(g.runner->run("wait 1\n\xEF\xBB\xBFwait 1\n"));
+}
+
 TEST(Automation, PressLandsAtTheWorldPointAndKeysArrive) {
     Game g;
     ASSERT_TRUE(g.runner->run("press 1.5 -2\nrpress\nkey Space\nkey W\n")) << g.runner->error();

@@ -36,6 +36,8 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessage) {
         {"--seed -1", "--seed: not a seed from 0 to 18446744073709551615: -1"},
         {"--seed 18446744073709551616", "--seed: not a seed from 0 to 18446744073709551615"},
         {"--seed 0x10", "--seed: not a seed"},
+        {"--script /tmp", "the script /tmp is not a file that can be read as one"},
+        {"--script /proc/self/mem", "cannot read script /proc/self/mem"},
     };
     for (const Case& c : cases) {
         auto run = testsupport::runRootstock(std::string("--headless --scene Smoke ") + c.arguments, true);
