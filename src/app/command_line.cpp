@@ -64,7 +64,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
     CLI::App cli{"Rootstock, a lane-defence game"};
     cli.add_flag("--headless", out.headless, "Run without a window (automation, tests)");
     cli.add_option("--seed", out.seed, "Seed of the random source")->check(seedValidator());
-    cli.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
+    cli.add_option("--scene", out.scene, "Scene to start in (default: Menu)");
     CLI::Option* script = cli.add_option("--script", out.script, "Automation script to run (headless)");
     CLI::Option* shot = cli.add_option("--screenshot", out.screenshot, "Headless: write a PNG of the frame at --at seconds and stop");
     cli.add_option("--seconds", out.seconds, "Run length without a script, in the window too (headless default: 10)")
@@ -88,10 +88,6 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
 }
 
 namespace {
-
-const char* firstScene(engine::Engine& e) {
-    return e.resources().exists(engine::AssetKind::Scene, "Scenes/Menu") ? "Menu" : "Smoke";
-}
 
 void registerAll(engine::Engine& e) {
     registerSmoke(e.registry());
@@ -159,7 +155,9 @@ int run(const Options& o) {
     engine::Engine e(std::move(eo));
     registerAll(e);
 
-    std::string scene = o.scene.empty() ? firstScene(e) : o.scene;
+    // The game starts in its menu; an assets folder without one is an error, never a quiet start in
+    // another scene.
+    std::string scene = o.scene.empty() ? "Menu" : o.scene;
     if (!e.loadSceneNow(scene)) {
         std::fprintf(stderr, "rootstock: cannot load scene \"%s\"\n", scene.c_str());
         return 2;

@@ -13,7 +13,7 @@ namespace app {
 struct Options {
     bool headless = false;
     uint64_t seed = 1;
-    std::string scene;       // empty: the game's first scene
+    std::string scene;       // empty: the menu ("Menu")
     std::string script;      // automation script file
     double seconds = -1;     // run length without a script, headless or in the window (-1: headless 10 s, window until closed)
     std::string screenshot;  // headless: write a picture of the frame at `at` seconds, then stop

@@ -1,5 +1,5 @@
-// Components of the smoke scene, which stands in for the game's first scene until the menu exists:
-// a few objects that tick, move and touch each other.
+// Components of the smoke scene, the engine's own test scene (`--scene Smoke`): a few objects that
+// tick, move and touch each other.
 #pragma once
 
 #include "core/component.h"

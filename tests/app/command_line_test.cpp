@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "support/run_program.h"
 #include "support/scratch.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -51,6 +53,18 @@ TEST(CommandLine, ARunWithoutAScriptEndsWithOneLine) {
     auto run = testsupport::runRootstock("--headless --scene Smoke --seconds 0.5", false);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, "frames: 30, game time: 0.500\n");
+}
+
+// An assets folder without the menu scene is an error, not a quiet start in some other scene.
+TEST(CommandLine, AMissingMenuSceneStopsTheStartWithExitCode2) {
+    testsupport::ScratchDir assets("rootstock-no-menu");
+    assets.linkAll(ROOTSTOCK_ASSETS_DIR);
+    std::filesystem::remove(assets / "Scenes/Menu.json");
+    testsupport::ScopedEnv env("ROOTSTOCK_ASSETS", assets.path().c_str());
+    auto run = testsupport::runRootstock("--headless --seconds 0", true);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("rootstock: cannot load scene \"Menu\""), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("frames:"), std::string::npos) << "nothing ran";
 }
 
 TEST(CommandLine, TheWindowStopsAfterSeconds) {
