@@ -69,6 +69,8 @@ std::string LevelManager::saveFileText(const LevelInfos& infos) {
 
 void LevelManager::InitializeSaveFile(const std::string& data, engine::Resources& resources) {
     std::filesystem::path path = GetPersistentPath(data);
+    if (int stale = engine::files::removeStaleTemporaries(path))
+        engine::log::info("save: removed {} temporary file(s) left by writes that did not finish", stale);
     if (engine::files::exists(path)) {
         engine::log::info("存档已存在: {}", path.string());
         return;

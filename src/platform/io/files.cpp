@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,10 @@
 #include "io/log.h"
 
 namespace engine::files {
+
+// A write's temporary file is the target's name, this mark and six letters or digits: a name no
+// player gives a file of their own, so stale ones can be told apart and removed.
+constexpr const char* kTemporaryMark = ".tmp-";
 
 namespace fs = std::filesystem;
 
@@ -116,7 +122,7 @@ bool writeAtomic(const fs::path& p, const std::string& content, std::string& why
         return false;
     }
     // A unique temporary name per write, so writers racing to one path never share a temporary file.
-    std::string tmp = p.string() + ".XXXXXX";
+    std::string tmp = p.string() + kTemporaryMark + "XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
         why = std::strerror(errno);
@@ -145,6 +151,26 @@ bool writeAtomic(const fs::path& p, const std::string& content, std::string& why
     syncFolder(p.parent_path());
     reached(WriteStep::Renamed);
     return true;
+}
+
+int removeStaleTemporaries(const fs::path& p, std::chrono::seconds olderThan) {
+    const std::string prefix = p.filename().string() + kTemporaryMark;
+    std::error_code ec;
+    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    int removed = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        std::error_code e;
+        if (!entry.is_regular_file(e) || entry.is_symlink(e)) continue;
+        const auto changed = fs::last_write_time(entry.path(), e);
+        if (e || fs::file_time_type::clock::now() - changed < olderThan) continue;
+        if (fs::remove(entry.path(), e)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine::files

@@ -1,6 +1,7 @@
 // Files: the persistent data folder and whole-file reads and atomic whole-file writes.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ std::optional<std::string> readAll(const std::filesystem::path& p);
 bool writeAtomic(const std::filesystem::path& p, const std::string& content);
 // The same, not logged: on failure `why` says what went wrong ("not a regular file", the system's error).
 bool writeAtomic(const std::filesystem::path& p, const std::string& content, std::string& why);
+
+// Removes what writes of `p` killed before their rename left beside it: regular files named
+// p's name + ".tmp-" + six letters or digits, last changed more than `olderThan` ago (a write still going
+// on in another process is seconds old at most). Nothing else in the folder is touched. Returns how
+// many it removed.
+int removeStaleTemporaries(const std::filesystem::path& p, std::chrono::seconds olderThan = std::chrono::seconds(60));
 
 // The steps of writeAtomic a crash can fall between: the temporary file is complete on disk but not
 // yet renamed; the rename is done and flushed. A hook (null: none, the default) is told of each, so a

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -45,6 +46,31 @@ TEST_F(Files, AtomicWriteReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     EXPECT_THAT(listing(), ::testing::ElementsAre("progress.json"));
     ASSERT_TRUE(writeAtomic(save, ""));
     EXPECT_EQ(readAll(save), "");
+}
+
+// What killed writes left beside the save goes; the player's own files, a link, and a write still
+// going on in another process stay.
+TEST_F(Files, StaleTemporariesOfAKilledWriteAreRemovedAndNothingElse) {
+    const fs::path save = dir / "LevelData.json";
+    ASSERT_TRUE(writeAtomic(save, "{}"));
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto leave = [&](const std::string& name) {
+        ASSERT_TRUE(writeAtomic(dir / name, "left"));
+        fs::last_write_time(dir / name, anHourAgo);
+    };
+    leave("LevelData.json.tmp-a1B2c3");
+    leave("LevelData.json.tmp-ZZZZZZ");
+    leave("LevelData.json.backup");     // a player's copy
+    leave("LevelData.json.tmp-a1B2c");  // five
+    leave("Other.json.tmp-a1B2c3");     // another file's
+    leave("notes.txt");
+    ASSERT_TRUE(writeAtomic(dir / "LevelData.json.tmp-q9w8e7", "a write under way"));  // just now
+    fs::create_symlink(dir / "notes.txt", dir / "LevelData.json.tmp-link01");
+
+    EXPECT_EQ(engine::files::removeStaleTemporaries(save), 2);
+    EXPECT_THAT(listing(), ::testing::UnorderedElementsAre("LevelData.json", "LevelData.json.backup", "LevelData.json.tmp-a1B2c",
+                                                            "Other.json.tmp-a1B2c3", "notes.txt", "LevelData.json.tmp-q9w8e7",
+                                                            "LevelData.json.tmp-link01"));
 }
 
 TEST_F(Files, AtomicWriteIntoAMissingFolderFailsWithAnError) {
