@@ -1,7 +1,5 @@
 #include "hud/caption.h"
 
-#include <vector>
-
 #include "audio/audio_source.h"
 #include "core/registry.h"
 #include "core/scene.h"
