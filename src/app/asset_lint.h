@@ -1,8 +1,9 @@
 // The asset lint: loads every template, scene, clip, controller, sprite meta file and JSON resource
 // under the assets folder and reports what would go wrong in play — malformed JSON, a value of the
 // wrong type, an unknown component type, field, tag or layer, a reference to nothing, a resource
-// path naming no file, a clip event that no component of its animator's object can receive — and
-// checks that every resource the game loads by name is there and reads cleanly.
+// path naming no file, a clip event that no component of its animator's object can receive, a
+// picture or sound that does not decode whole through the game's own loaders (backend/sdl/media_decode.h)
+// — and checks that every resource the game loads by name is there and reads cleanly.
 //
 // Resources the game loads by name are listed in one table, requiredResources() in asset_lint.cpp:
 // a kind, a resource path and an optional checker. Adding one is one line there, e.g.
