@@ -74,8 +74,10 @@ void FirePeaPod::release(engine::Vec3 at) {
         const float sy = sign(random);
         engine::GameObject* o = engine().instantiate(Firepea.path, at);
         if (!o) continue;
-        if (auto* pea = o->getComponent<StraightBullet>())
+        if (auto* pea = o->getComponent<StraightBullet>()) {
             pea->initialize(row, r * sx, std::sqrt(kFireSpeed * kFireSpeed - r * r) * sy);
+            pea->alongRow = false;
+        }
     }
 }
 
@@ -93,7 +95,10 @@ void PeaPodBullet::release(engine::Vec3 at) {
         const auto degrees = static_cast<float>(random.range(0, 360));
         engine::GameObject* o = engine().instantiate(peaBullet.path, at, engine::Quat::euler(0, 0, degrees));
         if (!o) continue;
-        if (auto* pea = o->getComponent<shortPea>()) pea->initialize(row, kShortPeaSpeed, 0.0f, kShortPeaLife, kShortPeaHurt);
+        if (auto* pea = o->getComponent<shortPea>()) {
+            pea->initialize(row, kShortPeaSpeed, 0.0f, kShortPeaLife, kShortPeaHurt);
+            pea->alongRow = false;
+        }
     }
 }
 

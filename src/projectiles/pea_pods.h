@@ -6,6 +6,7 @@
 // flying off at speed 5, each at most 4 sideways and at least 3 up or down.
 // PeaPodBullet: the ordinary contact rules, and splits into `peaNum` short peas flying off at speed 5
 // in random directions for 10 s.
+// The pod keeps to its row; what it splits into is scattered and hurts zombies of any row.
 // A pod splits once: the split destroys it, and a later split due in the same frame finds it going.
 #pragma once
 

@@ -28,6 +28,7 @@ void StraightBullet::describe(engine::TypeBuilder<StraightBullet>& t) {
         .field("boomState", &StraightBullet::boomState)
         .field("row", &StraightBullet::row)
         .field("zombiesBullet", &StraightBullet::zombiesBullet)
+        .field("alongRow", &StraightBullet::alongRow)
         .method("stright", &StraightBullet::stright)
         .method("spriteDisappear", &StraightBullet::spriteDisappear)
         .method("disappear", &StraightBullet::disappear);
@@ -45,7 +46,9 @@ void StraightBullet::fly(float vx, float vy) {
     gameObject().translate({vx * dt, vy * dt, 0});
 }
 
-void StraightBullet::onTriggerEnter(engine::Collider& other) { onContact(contactWith(other)); }
+void StraightBullet::onTriggerEnter(engine::Collider& other) {
+    onContact(alongRow ? contactWith(other, row) : contactWith(other));
+}
 
 void StraightBullet::onContact(const Contact& c) {
     switch (c.what) {

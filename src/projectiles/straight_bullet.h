@@ -6,6 +6,10 @@
 // more and is gone. Touching an object tagged "BulletDisappearLine" removes it at once.
 // What it touched comes from contactWith (zombies/contact.h) and every hit it deals is a Hit
 // (lawn/damage.h) of the shot kind; a plant hit by a zombie's shot dies silently.
+// A shot keeps to its row (`alongRow`, the shooter's row given to initialize): a zombie or held
+// armour of another row is nothing to it, so it flies through the heads of the row below and on to
+// its own row's zombies, and a turned socket's shot hits only the row it aims at. Shots scattered
+// every way (a pod's split) clear `alongRow` and hurt whatever they touch.
 // Subclasses override onContact (the contact rules, given what was touched), the burst and the
 // attacks; "stright", "spriteDisappear" and "disappear" (and the subclasses' own "split",
 // "stopRot") are called by name.
@@ -42,6 +46,7 @@ public:
     engine::Ref<engine::GameObject> bulletBoom;   // burst effect child, inactive until the burst
     bool boomState = false;
     bool zombiesBullet = false;                   // fired by a zombie: hurts plants instead
+    bool alongRow = true;                         // meets only zombies and held armour of its row
 
     static void describe(engine::TypeBuilder<StraightBullet>& t);
 

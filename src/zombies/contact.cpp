@@ -25,4 +25,13 @@ Contact contactWith(engine::GameObject& o) {
     return c;
 }
 
+Contact contactWith(engine::Collider& other, int row) { return contactWith(other.gameObject(), row); }
+
+Contact contactWith(engine::GameObject& o, int row) {
+    Contact c = contactWith(o);
+    const bool otherRow = (c.zombie && c.zombie->pos_row != row) || (c.armour && c.armour->pos_row != row);
+    if (otherRow) c = Contact{.object = &o};
+    return c;
+}
+
 }  // namespace game

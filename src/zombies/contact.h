@@ -13,7 +13,14 @@
 //    component is Nothing, so a caller never meets a null target of the kind it was told.
 //  - Held armour is its own kind: a shot meeting a door or a newspaper meets that armour, never the
 //    zombie behind it, whose own collider is a separate contact.
-//  - No row test and no state test: rows and whether a target still lives are the attacker's rules.
+//  - No state test: whether a target still lives is the attacker's rule.
+//  - Rows only when asked: contactWith(other, row) names a zombie or held armour of another row than
+//    `row` Nothing, the rest as contactWith(other). Shots that fly along a row ask it, so they meet
+//    that row's zombies only. Deciding by row rather than by geometry: a zombie's box is taller than
+//    a row (its head reaches into the row above, an ice block's further), and a shot from a turned
+//    socket crosses the root's row on its way to the one it aims at; no muzzle height or box size
+//    keeps both apart, the row numbers do. Blasts, clouds, mowers and scattered shots keep their
+//    own rules and ask the plain form.
 #pragma once
 
 namespace engine {
@@ -49,5 +56,7 @@ struct Contact {
 
 Contact contactWith(engine::Collider& other);
 Contact contactWith(engine::GameObject& other);
+Contact contactWith(engine::Collider& other, int row);
+Contact contactWith(engine::GameObject& other, int row);
 
 }  // namespace game

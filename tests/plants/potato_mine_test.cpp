@@ -130,6 +130,46 @@ TEST(PotatoMine, ItsHeadTakesTheHitsAndDyingShowsTheMoundAndLeavesTheRoot) {
     EXPECT_EQ(m.mine->beAttacked(game::Hit::bite(100)), 200) << "bare, the mine is bitten itself";
 }
 
+// Zombies walking in from the right, as they come in play: the armed head's box must meet them
+// before they stop against the mine's own box to bite it. A zombie that stops there is still at
+// its meal 4 s later.
+TEST(PotatoMine, ArmedItCrushesAZombieWalkingInOnEveryRowUnarmedItIsEaten) {
+    SensorGame s;
+    std::vector<game::PotatoMine*> mines;
+    for (int row = 0; row < 5; ++row) {
+        auto* mine = dynamic_cast<game::PotatoMine*>(&s.g.place(row, 1, "Mine"));
+        ASSERT_NE(mine, nullptr);
+        mine->plantHead(0, true, "PotatoHead");
+        mines.push_back(mine);
+    }
+    s.wait(16.5f);
+    std::vector<engine::Ref<game::Zombie>> walkers;
+    for (game::PotatoMine* mine : mines) {
+        ASSERT_TRUE(dynamic_cast<game::PotatoHead*>(mine->socket(0)->head())->armed());
+        walkers.emplace_back(&s.g.spawnAt(mine->row, mine->gameObject().position().x + 1.0f));
+    }
+    s.wait(4.0f);
+    for (game::PotatoMine* mine : mines) {
+        SCOPED_TRACE("row " + std::to_string(mine->row));
+        const engine::Ref<game::Zombie>& z = walkers[static_cast<size_t>(mine->row)];
+        EXPECT_TRUE(!z || !z->alive) << "crushed, not stopped to bite";
+        EXPECT_EQ(s.g.root(mine->row, 1), mine) << "the mine stays";
+        EXPECT_EQ(mine->bloodVolume, 300) << "unbitten";
+    }
+
+    // A head still growing has its box off: the zombie walks up and eats head and mine.
+    SensorGame u;
+    auto* mine = dynamic_cast<game::PotatoMine*>(&u.g.place(2, 1, "Mine"));
+    ASSERT_NE(mine, nullptr);
+    mine->plantHead(0, true, "PotatoHead");
+    engine::Ref<game::Zombie> eater(&u.g.spawnAt(2, mine->gameObject().position().x + 1.0f));
+    u.wait(12.0f);
+    ASSERT_TRUE(eater);
+    EXPECT_TRUE(eater->alive);
+    EXPECT_EQ(eater->bloodVolume, 270);
+    EXPECT_EQ(u.g.root(2, 1), nullptr) << "eaten";
+}
+
 TEST(PotatoHeadOffAMine, GrowsAndArmsByItselfAndCrushesAsOnAMine) {
     SensorGame s;
     s.g.setSun(1000);

@@ -51,6 +51,30 @@ TEST(ContactRule, TheTagAndItsComponentTogetherSayWhatWasTouched) {
     }
 }
 
+TEST(ContactRule, AskedForARowItNamesZombiesAndHeldArmourOfOtherRowsNothing) {
+    ShotGame s;
+    engine::GameObject& zombie = s.g.scene().createObject("Zombie");
+    zombie.setTag("Zombie");
+    zombie.addComponent<game::Zombie>()->pos_row = 2;
+    engine::GameObject& armour = s.g.scene().createObject("Door");
+    armour.setTag("ZombieShield2");
+    armour.addComponent<game::Shield2>()->pos_row = 2;
+    engine::GameObject& plant = s.g.scene().createObject("Plant");
+    plant.setTag("Plant");
+    plant.addComponent<game::Plant>()->row = 1;
+    for (int row : {1, 2, 3}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const Contact z = game::contactWith(zombie, row);
+        EXPECT_EQ(z.what, row == 2 ? Contact::Kind::Zombie : Contact::Kind::Nothing);
+        EXPECT_EQ(z.zombie != nullptr, row == 2);
+        EXPECT_EQ(z.object, &zombie);
+        const Contact a = game::contactWith(armour, row);
+        EXPECT_EQ(a.what, row == 2 ? Contact::Kind::HeldArmour : Contact::Kind::Nothing);
+        EXPECT_EQ(a.armour != nullptr, row == 2);
+        EXPECT_EQ(game::contactWith(plant, row).what, Contact::Kind::Plant) << "plants are no row's business here";
+    }
+}
+
 // A pea flown at one thing in row 2, and what is left of both after `seconds`.
 TEST(ContactRule, APeaHurtsWhatTheRuleNamesAndPassesTheRest) {
     struct Outcome {
