@@ -24,6 +24,8 @@ void EndMenu::describe(engine::TypeBuilder<EndMenu>& t) {
         .field("backgroundAudio", &EndMenu::backgroundAudio)
         .field("awardPicture", &EndMenu::awardPicture)
         .field("awardName", &EndMenu::awardName)
+        .field("note", &EndMenu::note)
+        .field("noteText", &EndMenu::noteText)
         .method("gameOver", &EndMenu::gameOver)
         .method("win", &EndMenu::win)
         .method("win_real", &EndMenu::win_real)
@@ -38,6 +40,18 @@ void EndMenu::gameOver() {
     gameObject().setActive(true);
     if (backgroundAudio) backgroundAudio->stop();
     playOwn(kLoseMusic);
+}
+
+void EndMenu::unplayable(const std::string& text) {
+    engine().time().setTimeScale(0);
+    if (loseImage) loseImage->setActive(false);
+    if (winImage) winImage->setActive(false);
+    if (button) button->setActive(true);
+    if (engine::Text* t = noteText.get()) t->setText(text);
+    else engine::log::error("EndMenu: no note text to show \"{}\"", text);
+    if (note) note->setActive(true);
+    gameObject().setActive(true);
+    if (backgroundAudio) backgroundAudio->stop();
 }
 
 void EndMenu::win() {

@@ -4,8 +4,12 @@
 // The win picture's award packet shows the plant the level's progress record awards: its card
 // picture and the title of its introduction. A level without an award, or an award without a
 // picture, leaves the packet as authored (a sprout and "新植物"), and the log says why.
+// unplayable(text) stops time and shows only `text` on the panel's note with the exit button: a
+// level that could not be played is not a loss, so neither picture nor the loss music comes.
 // `win` sits on the win picture: the exit its award animation (or a button) asks for.
 #pragma once
+
+#include <string>
 
 #include "core/component.h"
 
@@ -31,11 +35,14 @@ public:
     engine::Ref<engine::AudioSource> backgroundAudio;  // the music, stopped by the end panel
     engine::Ref<engine::Image> awardPicture;           // on the award packet: the plant won
     engine::Ref<engine::Text> awardName;               // on the award packet: its name
+    engine::Ref<engine::GameObject> note;              // words on the panel, shown only for a level that cannot be played
+    engine::Ref<engine::Text> noteText;
 
     static void describe(engine::TypeBuilder<EndMenu>& t);
 
     void gameOver();
     void win();
+    void unplayable(const std::string& text);
     void win_real();
     void ClickWin();
     void exitGame();

@@ -58,6 +58,7 @@ void GameManagement::awake() {
     cautionAsked_ = events.subscribe<CautionAsked>([this](const CautionAsked& c) { caution(c.text); });
     fightInterface_ = events.subscribe<FightInterfaceDue>([this](const FightInterfaceDue& d) { bringUpFightInterface(engine(), d); });
     selectionAway_ = events.subscribe<SelectionPanelAway>([this](const SelectionPanelAway&) { awakeAll(); });
+    unplayable_ = events.subscribe<ScheduleUnplayable>([this](const ScheduleUnplayable& u) { unplayable(u.text); });
     if (!createLevelScript()) return;
     showBackground();
     createPlantingLayout();
@@ -199,26 +200,36 @@ void GameManagement::ExitButton() {
     engine().loadScene("Menu");
 }
 
-bool GameManagement::end(const char* how) {
+bool GameManagement::end(Ending how, const char* call) {
     if (ending_ != Ending::None) {
-        engine::log::info("GameManagement: {}() ignored: the level has ended already in a {}", how,
-                          ending_ == Ending::Won ? "win" : "loss");
+        static const char* const kWords[] = {"", "win", "loss", "level that cannot be played"};
+        engine::log::info("GameManagement: {}() ignored: the level has ended already in a {}", call,
+                          kWords[static_cast<int>(ending_)]);
         return false;
     }
-    ending_ = std::string_view(how) == "win" ? Ending::Won : Ending::Lost;
+    ending_ = how;
     return true;
 }
 
 void GameManagement::gameOver() {
-    if (!end("gameOver")) return;
+    if (!end(Ending::Lost, "gameOver")) return;
     if (auto* endMenu = componentOf<EndMenu>(endMenuPanel)) endMenu->gameOver();
     else engine::log::error("GameManagement: no EndMenu on its end panel");
 }
 
 void GameManagement::win() {
-    if (!end("win")) return;
+    if (!end(Ending::Won, "win")) return;
     if (auto* endMenu = componentOf<EndMenu>(endMenuPanel)) endMenu->win();
     else engine::log::error("GameManagement: no EndMenu on its end panel");
+}
+
+void GameManagement::unplayable(const std::string& text) {
+    if (!end(Ending::Unplayable, "unplayable")) return;
+    if (auto* endMenu = componentOf<EndMenu>(endMenuPanel)) return endMenu->unplayable(text);
+    // Without the end panel the words still reach the player, and Escape still leads out.
+    engine::log::error("GameManagement: no EndMenu on its end panel");
+    engine().time().setTimeScale(0);
+    caution(text);
 }
 
 }  // namespace game

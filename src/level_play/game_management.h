@@ -11,6 +11,9 @@
 //  - A level ends once: the first of gameOver() and win() stands; every later call of either is
 //    logged and ignored, so a won level never shows the loss panel nor a second win panel.
 //  - gameOver() stops time and shows the loss panel.
+//  - unplayable(text) ends a level that cannot be played (its wave schedule is unreadable): time
+//    stops and the end panel shows `text` with the way back to the menu, without the loss picture;
+//    it is neither a win nor a loss, so nothing is saved and no award shows.
 //  - win() marks the level passed at once and shows the win panel 5 s of game time later.
 //  - Escape loads "Menu" at once. Space pauses, and while paused resumes by pressing the pause board's
 //    continue button, so the key does whatever that button does; once the level is lost, Space does
@@ -65,10 +68,12 @@ public:
     void ExitButton();
     void gameOver();
     void win();
+    void unplayable(const std::string& text);
 
     bool fightBegun() const { return fightBegun_; }
     bool lost() const { return ending_ == Ending::Lost; }
     bool won() const { return ending_ == Ending::Won; }
+    bool cannotBePlayed() const { return ending_ == Ending::Unplayable; }
     bool paused() const { return paused_; }
 
 private:
@@ -80,13 +85,13 @@ private:
     // What Space does while paused: the pause board's continue button, or gameContinue() without one.
     void resume();
     engine::Routine CloseCautionAfterDelay(float delay);
+    enum class Ending { None, Won, Lost, Unplayable };
     // Records the level's ending; false (logged) when it has ended already.
-    bool end(const char* how);
+    bool end(Ending how, const char* call);
 
-    GameEvents::Subscription reachedHouse_, wavesCleared_, cautionAsked_, fightInterface_, selectionAway_;
+    GameEvents::Subscription reachedHouse_, wavesCleared_, cautionAsked_, fightInterface_, selectionAway_, unplayable_;
     bool fightBegun_ = false;
     bool paused_ = false;  // between gamePause() and gameContinue()
-    enum class Ending { None, Won, Lost };
     Ending ending_ = Ending::None;
 };
 

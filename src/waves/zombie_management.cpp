@@ -57,7 +57,11 @@ void ZombieManagement::start() {
     std::vector<std::string> problems;
     timeNodes = loadTimeNodes(engine().resources(), level, problems);
     for (const std::string& p : problems) engine::log::error("waves: {}", p);
-    if (timeNodes.info.empty()) engine::log::error("waves: level {} has no wave schedule; no zombie will come", level);
+    if (timeNodes.info.empty()) {
+        engine::log::error("waves: level {} has no wave schedule it can play; the level ends", level);
+        if (gameSession(engine()).events.raise(ScheduleUnplayable{kUnplayableText}) == 0)
+            engine::log::warn("waves: nothing hears that the schedule cannot be played; no zombie will come");
+    }
 
     for (size_t i = 0; i < zombies.size(); ++i) {
         auto t = engine().resources().loadTemplate(zombies[i].path);

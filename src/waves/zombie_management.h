@@ -7,8 +7,12 @@
 //    and counted; each zombie reports its death once through minusZombieNumAll();
 //  - the win comes once the schedule is over and nothing counted is alive — also when the last
 //    node spawns nothing while the lawn is already clear;
-//  - a missing or empty schedule, an unknown zombie name or a repeated template name is a log
-//    line; the level keeps running (an unknown kind spawns nothing and is not counted).
+//  - a schedule that yields no node to play (missing, not JSON, not an "info" list, empty, or every
+//    node refused) cannot be played: its problems are logged, and on the first frame it raises
+//    ScheduleUnplayable once with the words to show; the level ends on that, neither won nor lost,
+//    and nothing is spawned or saved. A schedule with some bad nodes plays the good ones;
+//  - an unknown zombie name or a repeated template name is a log line; the level keeps running
+//    (an unknown kind spawns nothing and is not counted).
 #pragma once
 
 #include <map>
@@ -33,6 +37,11 @@ namespace game {
 class Caption;
 class DecreasingSlider;
 
+// The level's wave schedule cannot be played; `text` tells the player so.
+struct ScheduleUnplayable {
+    std::string text;
+};
+
 class ZombieManagement : public engine::Component {
 public:
     std::vector<engine::TemplatePath> zombies;  // the level's zombie templates; object names are spawn names
@@ -43,6 +52,7 @@ public:
     // The groans a lawn with zombies gives now and then: kGroanSound and "1" to kGroans.
     static constexpr const char* kGroanSound = "Sounds/Zombies/groan";
     static constexpr int kGroans = 6;
+    static constexpr const char* kUnplayableText = "本关僵尸数据损坏，无法进行";
     int mostZombies = kMostZombies;  // the cap; a test may lower it
 
     std::vector<int> rowList;                   // rows not yet drawn in this cycle
