@@ -5,10 +5,10 @@
 // frame sees the UI where the camera ended it, and the next frame's pointer events hit that layout;
 // it runs again before them only when changes() moved in between (a scene loaded, a script or test
 // changing the UI between frames). raycast() lays out first, then finds the topmost raycast-target
-// graphic under a view-pixel point: higher canvas sortingOrder first, then
-// later in hierarchy order. collectGui() runs the onGui hook of every active, enabled component in
-// hierarchy order. Only enabled canvases on active objects are laid out and hit; they register
-// themselves, so a scene without UI costs nothing here.
+// graphic under a view-pixel point: a later canvas sortingLayer first, then a higher canvas
+// sortingOrder, then later in hierarchy order. collectGui() runs the onGui hook of every active,
+// enabled component in hierarchy order. Only enabled canvases on active objects are laid out and
+// hit; they register themselves, so a scene without UI costs nothing here.
 #pragma once
 
 #include <cstdint>
