@@ -37,7 +37,7 @@ public:
     // changed and the canvases enabled or disabled). Equal counts mean a hit test at the same point
     // finds the same graphic. Fields written from code count once a layout applies them, so a
     // RectTransform's fields written between frames take effect at that frame's closing layout, and
-    // a graphic's raycastTarget or a canvas's sortingOrder at the next counted change.
+    // a graphic's raycastTarget or a canvas's sortingLayer and sortingOrder at the next counted change.
     uint64_t changes() const;
     // True when something counted by changes() happened since the last layout.
     bool changedSinceLayout() const { return changes() != laidOutAt_; }
