@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kCardTemplate = "Prefabs/UI/Card/CardChoose";
 }
 
-void CardsList::describe(engine::TypeBuilder<CardsList>& b) { b.field("t", &CardsList::t); }
+void CardsList::describe(engine::TypeBuilder<CardsList>& b) { b.field("t", &CardsList::t).field("intro", &CardsList::intro); }
 
 void CardsList::awake() {
     if (gameSession(engine()).events.raise(LevelPlantDataAsked{&plantInfos}) > 0) return;
@@ -41,6 +41,7 @@ bool CardsList::offered(const LevelInfos& infos, int level, const std::string& n
 void CardsList::start() {
     if (!gameSession(engine()).levelData.card) {
         if (engine::Text* text = t.get()) text->setText(kNoChoice);
+        if (engine::GameObject* shown = intro.get()) shown->setActive(false);
         return;
     }
     levelInfos = LevelManager::GetLevelInfos(engine().resources());

@@ -1,8 +1,9 @@
 // CardsList, on the selection panel's list "Cards": on its first frame it fills the list with one
 // CardChoose per plant the player may take into this level, in plant data order. A plant is offered
 // when the first level that awards it has been won, when it is the award of the level being played,
-// or when it is the pea root (always). A level that allows no choice shows "关卡无需自选植物" in `t`
-// and lists nothing; the player still confirms to start.
+// or when it is the pea root (always). A level that allows no choice shows "关卡无需自选植物" in `t`,
+// lists nothing and hides the introduction (`intro`), whose prompt to press a card would have nothing
+// to point at; the player still confirms to start.
 //
 // CardGrid lays the list's children out in rows of `columns`, in child order.
 #pragma once
@@ -29,6 +30,7 @@ public:
     LevelInfos levelInfos;
     std::vector<PlantInfo> plantInfos;
     engine::Ref<engine::Text> t;  // shown when the level allows no choice
+    engine::Ref<engine::GameObject> intro;  // the plant introduction, hidden then
 
     static void describe(engine::TypeBuilder<CardsList>& t);
 

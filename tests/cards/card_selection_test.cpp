@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/selection_commands.h"
+#include "backend/sdl/offscreen_renderer.h"
+#include "backend/sdl/scene_renderer.h"
 #include "cards/card.h"
 #include "cards/card_choose.h"
 #include "cards/cards_list.h"
@@ -14,6 +16,7 @@
 #include "core/scene.h"
 #include "hud/motion_select_card.h"
 #include "io/log.h"
+#include "render/drawable.h"
 #include "resources/resources.h"
 #include "session/level_info.h"
 #include "session/level_manager.h"
@@ -70,13 +73,42 @@ TEST(CardSelection, ANewPlayerOnTheFirstLevelIsOfferedThePeaRootAndThePeaHead) {
     EXPECT_EQ(panel.rect->anchoredPosition.y, 226) << "the panel stops exactly at its upper stop";
 }
 
+// The texts an offscreen frame draws under `top`, in drawing order.
+std::vector<std::string> drawnTexts(engine::Engine& e, const engine::GameObject& top) {
+    engine::OffscreenRenderer renderer(1280, 720);
+    EXPECT_TRUE(renderer.render(e));
+    std::vector<std::string> out;
+    for (const engine::Drawable* d : renderer.sceneRenderer()->drawingOrder()) {
+        auto* text = dynamic_cast<const engine::Text*>(d);
+        if (!text || text->text.empty()) continue;
+        for (const engine::GameObject* p = &d->gameObject(); p; p = p->parent())
+            if (p == &top) {
+                out.push_back(text->text);
+                break;
+            }
+    }
+    return out;
+}
+
+// Where nothing is to be picked (a level with the cards it deals, as the present level), the panel
+// says so and nothing else: no prompt to press a card.
 TEST(CardSelection, ALevelWithoutChoiceShowsOnlyItsText) {
-    Selection s;
-    s.run("level 9\nwait 2.5");
-    EXPECT_TRUE(Selection::names(s.list()).empty());
-    EXPECT_EQ(s.r.g.component<engine::Text>("TopCanvas/SelectCard(Clone)/NoChoice").text, "关卡无需自选植物");
-    s.run("confirm\nuntil fight");
-    EXPECT_TRUE(s.r.g.gm().fightBegun()) << "the player still confirms to start";
+    // The two costs are the pea root's and the pea head's cards.
+    const std::vector<std::string> withChoice{"选择你的植物", "50", "50", "点一张卡片，看看这株植物会做什么。", "开始战斗"};
+    const std::vector<std::string> without{"选择你的植物", "关卡无需自选植物", "开始战斗"};
+    struct Case {
+        int level;
+        const std::vector<std::string>& texts;
+    } cases[] = {{0, withChoice}, {9, without}, {100, without}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Selection s;
+        s.run("level " + std::to_string(c.level) + "\nwait 2.5");
+        EXPECT_EQ(Selection::names(s.list()).empty(), &c.texts == &without);
+        EXPECT_EQ(drawnTexts(s.r.g.engine(), s.r.g.at("TopCanvas/SelectCard(Clone)")), c.texts);
+        s.run("confirm\nuntil fight");
+        EXPECT_TRUE(s.r.g.gm().fightBegun()) << "the player confirms to start";
+    }
 }
 
 // Which plants a level offers: the first level awarding a plant decides its unlock, the level being

@@ -3,8 +3,9 @@
 // what is registered through a Painter, so a new kind of drawable needs no change in the renderer.
 // Guarantees, kept by the renderer: world drawables are drawn by sorting layer (assets/project.json),
 // then sorting order, then hierarchy order (objects depth first, then component order); canvas
-// drawables (UI graphics) are drawn at the sorting layer "UI" (after the world when there is no such
-// layer), so world drawables on later layers cover them; canvas by canvas (outermost canvases by
+// drawables (UI graphics) are drawn at their outermost canvas's sorting layer ("UI" unless the canvas
+// names another; after the world when the project has no such layer), after that layer's world
+// drawables, so world drawables on later layers cover them; canvas by canvas (outermost canvases by
 // sortingOrder, then hierarchy order), each canvas's in hierarchy order. A drawable with nothing to
 // draw this frame is left out before sorting.
 // A subclass that overrides onEnable or onDisable calls the base, or it is not drawn.

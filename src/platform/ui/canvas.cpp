@@ -5,13 +5,22 @@
 #include "core/registry.h"
 #include "engine.h"
 #include "render/camera.h"
+#include "resources/project_settings.h"
+#include "resources/resources.h"
 
 namespace engine {
 
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("referenceResolution", &Canvas::referenceResolution)
+        .field("sortingLayer", &Canvas::sortingLayer)
         .field("sortingOrder", &Canvas::sortingOrder)
         .field("worldCamera", &Canvas::worldCamera);
+}
+
+int Canvas::sortingLayerRank() const {
+    const ProjectSettings& project = engine().resources().project();
+    int index = project.sortingLayerIndex(sortingLayer);
+    return index < 0 ? static_cast<int>(project.sortingLayers.size()) : index;
 }
 
 Camera* Canvas::camera() const {

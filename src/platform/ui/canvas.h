@@ -3,8 +3,12 @@
 // hit test sees them): the canvas object sits at its camera's x and y
 // (z as authored) and is scaled so that referenceResolution canvas units fill the camera's view, the
 // canvas rect being centred on the object. Its widgets are laid out in canvas units. Among canvases,
-// a higher sortingOrder is on top; equal orders go by hierarchy order (later on top).
+// a later sortingLayer is on top, then a higher sortingOrder; equal keys go by hierarchy order (later
+// on top). A canvas draws at its sorting layer, over the world drawables of that layer and under
+// those of later layers; one whose layer the project does not list draws after everything.
 #pragma once
+
+#include <string>
 
 #include "core/component.h"
 #include "core/math.h"
@@ -18,11 +22,14 @@ class Camera;
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1280, 720};
+    std::string sortingLayer = "UI";
     int sortingOrder = 0;
     Ref<Camera> worldCamera;  // empty: the main camera
 
     static void describe(TypeBuilder<Canvas>& t);
 
+    // Where sortingLayer stands in the project's sorting layers; one past the last when unknown.
+    int sortingLayerRank() const;
     // The camera this canvas follows (worldCamera when set, else the main camera); null if none.
     Camera* camera() const;
     // The canvas rect in its own local units.

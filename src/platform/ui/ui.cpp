@@ -1,6 +1,8 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/component_walk.h"
 #include "core/scene.h"
@@ -42,7 +44,7 @@ void layoutTree(Scene& scene, GameObject& o, const Rect& parentRect, bool underC
 
 struct Hit {
     Graphic* graphic = nullptr;
-    int sortingOrder = 0;
+    std::pair<int, int> canvasKey;  // sorting layer rank, then sorting order
 };
 
 // `world` is the pointer seen through the camera of the outermost canvas above `o` (set on entering it).
@@ -60,13 +62,15 @@ void raycastTree(const GameObject& o, const Canvas* canvas, std::optional<Vec3> 
     // This runs for every UI object every frame: the remembered lookup passes over the many
     // objects without a graphic; the rest are walked in full, as one may carry several.
     if (canvas && o.getComponent<Graphic>()) {
+        std::optional<std::pair<int, int>> key;  // looked up once a graphic is hit
         for (const auto& component : o.components()) {
             auto* g = dynamic_cast<Graphic*>(component.get());
             if (!g || !g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
             Vec3 local = o.inverseTransformPoint({world->x, world->y, o.position().z});
             if (!g->rect().contains(local.xy())) continue;
-            // Hierarchy order: among equal sorting orders the later graphic is on top.
-            if (!best.graphic || canvas->sortingOrder >= best.sortingOrder) best = {g, canvas->sortingOrder};
+            if (!key) key = std::pair{canvas->sortingLayerRank(), canvas->sortingOrder};
+            // Hierarchy order: among equal canvas keys the later graphic is on top.
+            if (!best.graphic || *key >= best.canvasKey) best = {g, *key};
         }
     }
     for (size_t i = 0; i < o.childCount(); ++i) raycastTree(*o.child(i), canvas, world, screen, best);

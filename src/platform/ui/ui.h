@@ -5,10 +5,10 @@
 // frame sees the UI where the camera ended it, and the next frame's pointer events hit that layout;
 // it runs again before them only when changes() moved in between (a scene loaded, a script or test
 // changing the UI between frames). raycast() lays out first, then finds the topmost raycast-target
-// graphic under a view-pixel point: higher canvas sortingOrder first, then
-// later in hierarchy order. collectGui() runs the onGui hook of every active, enabled component in
-// hierarchy order. Only enabled canvases on active objects are laid out and hit; they register
-// themselves, so a scene without UI costs nothing here.
+// graphic under a view-pixel point: a later canvas sortingLayer first, then a higher canvas
+// sortingOrder, then later in hierarchy order. collectGui() runs the onGui hook of every active,
+// enabled component in hierarchy order. Only enabled canvases on active objects are laid out and
+// hit; they register themselves, so a scene without UI costs nothing here.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,7 @@ public:
     // changed and the canvases enabled or disabled). Equal counts mean a hit test at the same point
     // finds the same graphic. Fields written from code count once a layout applies them, so a
     // RectTransform's fields written between frames take effect at that frame's closing layout, and
-    // a graphic's raycastTarget or a canvas's sortingOrder at the next counted change.
+    // a graphic's raycastTarget or a canvas's sortingLayer and sortingOrder at the next counted change.
     uint64_t changes() const;
     // True when something counted by changes() happened since the last layout.
     bool changedSinceLayout() const { return changes() != laidOutAt_; }

@@ -98,6 +98,25 @@ TEST(CustomDrawable, TheCanvasesDrawAtTheUiLayer) {
     EXPECT_EQ(middle(*e, r), rgb(0x0000ff)) << "a layer before the interface's, whatever its order";
     sun.sortingLayer = "Overlay";
     EXPECT_EQ(middle(*e, r), rgb(0xffff00)) << "a layer after it";
+
+    // A canvas may name a sorting layer of its own: it draws after that layer's world drawables.
+    engine::GameObject& boardObject = e->scene().createObject("Board Canvas");
+    auto* boardCanvas = boardObject.addComponent<engine::Canvas>();
+    boardCanvas->sortingLayer = "Overlay";
+    boardCanvas->sortingOrder = -5;
+    auto* board = e->scene().createObject("Board", &boardObject).addComponent<Stamp>();
+    board->color = {1, 0, 1, 1};
+    board->onCanvas = true;
+    e->step();
+    EXPECT_EQ(middle(*e, r), rgb(0xff00ff)) << "over the world drawables of its layer, whatever its order";
+    boardCanvas->sortingLayer = "Front";
+    EXPECT_EQ(middle(*e, r), rgb(0xffff00)) << "under those of a later layer";
+    canvasObject.getComponent<engine::Canvas>()->sortingLayer = "Background";
+    sun.sortingLayer = "Default";
+    EXPECT_EQ(middle(*e, r), rgb(0xff00ff)) << "and over a canvas on an earlier layer";
+    boardCanvas->sortingLayer = "Nowhere";
+    sun.sortingLayer = "Overlay";
+    EXPECT_EQ(middle(*e, r), rgb(0xff00ff)) << "a layer the project lacks draws after everything";
 }
 
 }  // namespace

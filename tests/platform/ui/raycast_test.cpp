@@ -54,6 +54,23 @@ TEST(UiRaycast, TheTopmostTargetWins) {
     EXPECT_FALSE(s.e.ui().pointerOverUi());
 }
 
+TEST(UiRaycast, ACanvasOnALaterSortingLayerWinsWhateverItsOrder) {
+    UiScene s;  // the default project lists only "Default"
+    s.widget("Back", {0, 0}, {200, 200});
+    GameObject& boardCanvas = s.e.scene().createObject("Board Canvas");
+    auto* board = boardCanvas.addComponent<Canvas>();
+    board->sortingOrder = -1;
+    s.widget("Board", {0, 0}, {100, 100}, &boardCanvas);
+    s.e.step();
+    EXPECT_STREQ(hitName(s, {640, 360}), "Back") << "equal layers: the higher order";
+
+    s.canvas->sortingLayer = "Default";
+    EXPECT_STREQ(hitName(s, {640, 360}), "Board") << "a layer the project lacks is over every listed one";
+    board->sortingLayer = "Default";
+    s.canvas->sortingLayer = "Elsewhere";
+    EXPECT_STREQ(hitName(s, {640, 360}), "Back");
+}
+
 TEST(UiRaycast, TextCatchesThePointerOnlyWhenAskedTo) {
     UiScene s;
     GameObject& label = s.e.scene().createObject("Label", s.canvasObject);

@@ -64,6 +64,7 @@ const DrawCommands& SceneRenderer::record(Engine& engine, const SDL_Rect& viewpo
     // Texts of earlier frames may go now that nothing is left to replay them.
     texts_.trim();
     commands_.clear();
+    order_.clear();
     viewport_ = viewport;
     if (viewport_.w <= 0 || viewport_.h <= 0) return commands_;
     Camera* camera = engine.mainCamera();
@@ -76,13 +77,11 @@ const DrawCommands& SceneRenderer::record(Engine& engine, const SDL_Rect& viewpo
         cameraCenter_ = {c.x, c.y};
         ppu_ = static_cast<float>(viewport_.h) / worldHeight;
         collect(engine);
-        sortItems(world_);
-        sortItems(canvas_);
-        int canvasLayer = sortingLayerOrLast(engine.resources().project(), kCanvasLayer);
-        auto over = std::find_if(world_.begin(), world_.end(), [&](const Item& it) { return it.first > canvasLayer; });
-        for (auto it = world_.begin(); it != over; ++it) it->what->draw(*this);
-        for (const Item& it : canvas_) it.what->draw(*this);
-        for (auto it = over; it != world_.end(); ++it) it->what->draw(*this);
+        sortItems(items_);
+        for (const Item& it : items_) {
+            order_.push_back(it.what);
+            it.what->draw(*this);
+        }
     }
     drawLabels(engine);
     commands_.clip(nullptr);
@@ -91,10 +90,6 @@ const DrawCommands& SceneRenderer::record(Engine& engine, const SDL_Rect& viewpo
 
 int SceneRenderer::sortingLayer(const ProjectSettings& project, const std::string& name) {
     return layerIndex(project, name).value_or(0);  // an unknown layer draws as the first
-}
-
-int SceneRenderer::sortingLayerOrLast(const ProjectSettings& project, const std::string& name) {
-    return layerIndex(project, name).value_or(static_cast<int>(project.sortingLayers.size()));
 }
 
 std::optional<int> SceneRenderer::layerIndex(const ProjectSettings& project, const std::string& name) {
@@ -124,8 +119,7 @@ uint64_t SceneRenderer::placeOf(const Component& c) const {
 }
 
 void SceneRenderer::collect(Engine& engine) {
-    world_.clear();
-    canvas_.clear();
+    items_.clear();
     tintOrder_.clear();
     buttonTints_.clear();
     numberObjects(engine);
@@ -135,7 +129,7 @@ void SceneRenderer::collect(Engine& engine) {
         if (!d->isActiveAndEnabled() || !d->hasSomethingToDraw()) continue;
         if (d->drawStage() == Drawable::Stage::World) {
             Drawable::SortKey k = d->sortKey();
-            world_.push_back({sortingLayer(project, *k.sortingLayer), k.sortingOrder, placeOf(*d), d});
+            items_.push_back({2 * int64_t{sortingLayer(project, *k.sortingLayer)}, k.sortingOrder, 0, placeOf(*d), d});
             continue;
         }
         // Drawn with the outermost canvas above it, if that one is enabled.
@@ -150,7 +144,8 @@ void SceneRenderer::collect(Engine& engine) {
                 break;
             }
         if (!canvas) continue;
-        canvas_.push_back({canvas->sortingOrder, objectNumbers_[outer->handle().index], placeOf(*d), d});
+        items_.push_back({2 * int64_t{canvas->sortingLayerRank()} + 1, canvas->sortingOrder, objectNumbers_[outer->handle().index],
+                          placeOf(*d), d});
     }
     for (const DrawList::Tint& t : list.tints())
         if (t.owner->isActiveAndEnabled()) tintOrder_.emplace_back(placeOf(*t.owner), t.source);
@@ -161,6 +156,7 @@ void SceneRenderer::collect(Engine& engine) {
 
 void SceneRenderer::sortItems(std::vector<Item>& items) {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.band != b.band) return a.band < b.band;
         if (a.first != b.first) return a.first < b.first;
         if (a.second != b.second) return a.second < b.second;
         return a.place < b.place;

@@ -1,7 +1,8 @@
 // SceneRenderer: draws what the engine holds onto an SDL renderer — the drawables registered with the
 // engine's DrawList (world drawables by sorting layer, then sorting order, then hierarchy order, with
-// the UI canvases drawn in at the sorting layer "UI": world drawables on layers listed after it draw
-// over the canvases; without that layer the canvases come last), then the immediate-mode labels. It
+// each UI canvas drawn in at its own sorting layer, after that layer's world drawables: world
+// drawables on later layers draw over it; a canvas on a layer the project lacks comes last), then the
+// immediate-mode labels. It
 // knows no kind of drawable: each draws itself through the Painter this renderer implements. Used by the window and, with the software renderer,
 // for screenshots (byte-identical between runs). A frame is recorded as DrawCommands before anything
 // is drawn, so the window can compare it with the frame on screen; draw() records and replays at once.
@@ -47,6 +48,9 @@ public:
     // (its textures live until then). Pictures and texts it shows are rasterised here, no others.
     const DrawCommands& record(Engine& engine, const SDL_Rect& viewport);
     const DrawCommands& commands() const { return commands_; }
+    // The drawables of the frame last recorded, in the order they were drawn (valid until the scene
+    // changes).
+    const std::vector<const Drawable*>& drawingOrder() const { return order_; }
     // Grows whenever a cache destroys textures, so a texture pointer seen again may be another picture.
     uint64_t textureGeneration() const;
     TextureCache& textures() { return textures_; }
@@ -72,19 +76,19 @@ public:
     Vec2 pictureSize(const std::string& path) override;
 
 private:
-    // A drawable in drawing order: world ones by (layer, order, place); canvas ones by (canvas sorting
-    // order, canvas place, place). A place is the object's depth-first number, then the component's index.
+    // A drawable in drawing order: by band (twice the sorting layer, plus one for a canvas, so a
+    // layer's canvases come after its world drawables), then world ones by (order, place) and canvas
+    // ones by (canvas sorting order, canvas place, place). A place is the object's depth-first
+    // number, then the component's index.
     struct Item {
+        int64_t band;
         int64_t first;
         int64_t second;
         uint64_t place;
         Drawable* what;
     };
-    static constexpr const char* kCanvasLayer = "UI";
 
     int sortingLayer(const ProjectSettings& project, const std::string& name);
-    // The index of a layer, or one past the last layer when there is no such layer.
-    int sortingLayerOrLast(const ProjectSettings& project, const std::string& name);
     std::optional<int> layerIndex(const ProjectSettings& project, const std::string& name);
     void numberObjects(Engine& engine);
     uint64_t placeOf(const Component& c) const;
@@ -114,8 +118,8 @@ private:
     float ppu_ = 100;
     // Per frame, reused to spare allocations.
     std::vector<uint32_t> objectNumbers_;  // depth-first number of each object, by handle index
-    std::vector<Item> world_;
-    std::vector<Item> canvas_;
+    std::vector<Item> items_;
+    std::vector<const Drawable*> order_;
     std::vector<std::pair<uint64_t, const TintSource*>> tintOrder_;
     std::unordered_map<const Component*, Color> buttonTints_;
     std::vector<SDL_Vertex> vertices_;
