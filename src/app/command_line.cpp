@@ -72,10 +72,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
         ->excludes(script)
         ->excludes(shot);
     cli.add_option("--at", out.at, "Seconds into the run for --screenshot")->check(secondsValidator("--at"))->needs(shot);
+    CLI::Option* audioOut = cli.add_option("--audio-out", out.audioOut,
+                                           "Headless: render the run's sound to a WAV file, mixed as the window mixes it; "
+                                           "its length is the run's (a 60 s script gives 60 s of sound, however fast it runs)");
     cli.add_flag("--lint", out.lint, "Check every asset and print the problems found");
     CLI::Option* autoplay = cli.add_option("--autoplay", out.autoplay, "Play LEVEL (a level number, or all) automatically, as a player would")
                                 ->excludes(script)
-                                ->excludes(shot);
+                                ->excludes(shot)
+                                ->excludes(audioOut);
     cli.add_option("--difficulty", out.difficulty, "Autoplay: the difficulty, 1 to 5 or all (default 3)")->needs(autoplay);
     cli.add_option("--seeds", out.seeds, "Autoplay: runs per level and difficulty, on seeds from --seed on (default 1)")->needs(autoplay);
     cli.add_option("--report", out.report, "Autoplay: write balance.csv and balance.svg into this folder")->needs(autoplay);
@@ -123,6 +127,10 @@ int run(const Options& o) {
         return runAutoplayCommand(request);
     }
     bool headlessRun = o.headless || !o.script.empty() || !o.screenshot.empty();
+    if (!o.audioOut.empty() && !headlessRun) {
+        std::fprintf(stderr, "rootstock: --audio-out renders a headless run; add --headless (or --script)\n");
+        return 2;
+    }
     std::unique_ptr<engine::Backend> backend;
     engine::HeadlessBackend* headless = nullptr;
     engine::SdlBackend* window = nullptr;
@@ -131,7 +139,7 @@ int run(const Options& o) {
         headless = b.get();
         backend = std::move(b);
     } else {
-        auto b = std::make_unique<engine::SdlBackend>(engine::defaultAssetsRoot());
+        auto b = std::make_unique<engine::SdlBackend>();
         if (b->noDisplay()) {
             const char* x = std::getenv("DISPLAY");
             const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -154,6 +162,15 @@ int run(const Options& o) {
     eo.backend = std::move(backend);
     engine::Engine e(std::move(eo));
     registerAll(e);
+    if (headless && !o.audioOut.empty()) headless->renderSound();
+    // The sound is written however the run ends, so a failing script can be heard too.
+    auto writeSound = [&]() {
+        if (!headless || o.audioOut.empty()) return true;
+        std::string why;
+        if (headless->writeSound(o.audioOut, why)) return true;
+        std::fprintf(stderr, "rootstock: cannot write the sound to %s: %s\n", o.audioOut.c_str(), why.c_str());
+        return false;
+    };
 
     // The game starts in its menu; an assets folder without one is an error, never a quiet start in
     // another scene.
@@ -190,9 +207,10 @@ int run(const Options& o) {
         addSunCommands(runner);
         if (!runner.run(*text, o.script)) {
             std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
+            writeSound();
             return 3;
         }
-        return 0;  // the runner's result line is the run's last line
+        return writeSound() ? 0 : 4;  // the runner's result line is the run's last line
     }
     if (!o.screenshot.empty()) {
         e.runSeconds(o.at);
@@ -200,6 +218,7 @@ int run(const Options& o) {
     } else {
         e.runFrames(static_cast<int>(framesIn(o.seconds >= 0 ? o.seconds : 10.0)));
     }
+    if (!writeSound()) return 4;
     printFrames();
     return 0;
 }

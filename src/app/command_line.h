@@ -1,6 +1,6 @@
 // The command line of rootstock:
 //   rootstock [--headless] [--seed S] [--scene NAME] [--script FILE] [--seconds S]
-//             [--screenshot FILE [--at SECONDS]] [--lint]
+//             [--screenshot FILE [--at SECONDS]] [--audio-out FILE] [--lint]
 //             [--autoplay LEVEL|all [--difficulty D|all] [--seeds N] [--report DIR]]
 #pragma once
 
@@ -18,6 +18,7 @@ struct Options {
     double seconds = -1;     // run length without a script, headless or in the window (-1: headless 10 s, window until closed)
     std::string screenshot;  // headless: write a picture of the frame at `at` seconds, then stop
     double at = 0;
+    std::string audioOut;    // headless: the run's sound, rendered to this WAV file
     bool lint = false;       // check every asset, print the problems, exit 1 if there are any
     std::string autoplay;    // the automatic player: a level number or "all"
     std::string difficulty;  // its difficulty: 1 to 5 or "all"

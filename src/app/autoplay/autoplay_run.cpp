@@ -109,7 +109,7 @@ AutoplayRun autoplayHeadless(int level, int difficulty, uint64_t seed, bool talk
 bool autoplayInWindow(int level, int difficulty, uint64_t seed, AutoplayRun& out) {
     out = {level, difficulty, seed, {}};
     ScratchDataFolder scratch;
-    auto window = std::make_unique<engine::SdlBackend>(engine::defaultAssetsRoot());
+    auto window = std::make_unique<engine::SdlBackend>();
     if (window->noDisplay() || !window->ok()) return false;
     engine::SdlBackend& sdl = *window;
     auto injected = std::make_unique<InjectedInput>(std::move(window));

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+Audio::Audio(Engine& engine, Mixer& mixer) : engine_(engine), mixer_(mixer) { mixer_.configure(engine_.resources().project().mix); }
+
 bool Audio::exists(const SoundPath& clip) const { return engine_.resources().exists(AssetKind::Sound, clip.path); }
 
 const Audio::ClipInfo* Audio::info(const SoundPath& clip) {

@@ -2,7 +2,8 @@
 // Guarantees: a clip that is not among the resources logs an error and nothing reaches the mixer; the
 // mixer hears clips by resource path and is told each clip's file once before it first plays. A clip's
 // length comes from its WAV header; other formats have no known length (they play until stopped).
-// Everything here runs on real time: sound is not slowed by the time scale.
+// Everything here runs on real time: sound is not slowed by the time scale. The mixer is configured
+// with the project's mix settings (assets/project.json, "mix") once, as the service starts.
 #pragma once
 
 #include <map>
@@ -19,7 +20,7 @@ class Mixer;
 
 class Audio {
 public:
-    Audio(Engine& engine, Mixer& mixer) : engine_(engine), mixer_(mixer) {}
+    Audio(Engine& engine, Mixer& mixer);
     Mixer& mixer() { return mixer_; }
 
     bool exists(const SoundPath& clip) const;

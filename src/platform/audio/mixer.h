@@ -1,15 +1,18 @@
 // Mixer: the back end's sound output. Sources are identified by the handle of their AudioSource;
 // clips by resource path ("Sounds/Zombies/groan1"), each announced with its file by prepare() before
-// it first plays. A one-shot at a point has no source (an empty handle).
+// it first plays. A one-shot at a point has no source (an empty handle). How the mix is summed
+// (groups, caps, the master gain and the limiter) comes from configure(), before anything plays.
 #pragma once
 
 #include <filesystem>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "audio/mix_settings.h"
 #include "core/object.h"
 
 namespace engine {
@@ -17,6 +20,7 @@ namespace engine {
 class Mixer {
 public:
     virtual ~Mixer() = default;
+    virtual void configure(const MixSettings& /*settings*/) {}
     // Where a clip's file is; a real mixer loads it here.
     virtual void prepare(const std::string& /*clip*/, const std::filesystem::path& /*file*/) {}
     virtual void play(Handle source, const std::string& clip, float volume, bool loop) = 0;
@@ -42,6 +46,8 @@ struct MixerRecord {
 //  - records() holds the latest requests in order: at least the last kKept, at most twice that;
 //  - played(clip) tells whether a clip was ever played or shot once since the last clear(), and
 //    requestCount() how many requests came, however long ago.
+// It can also pass every request on to a mixer that sounds (a headless render): one given late is
+// first told the settings and the clips' files it missed.
 class RecordingMixer : public Mixer {
 public:
     static constexpr size_t kKept = 4096;
@@ -57,6 +63,10 @@ public:
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     // Where source handles are looked up to name their objects.
     void setHandles(const HandleTable* handles) { handles_ = handles; }
+    void passOnTo(Mixer* next);
+
+    void configure(const MixSettings& settings) override;
+    void prepare(const std::string& clip, const std::filesystem::path& file) override;
 
     void play(Handle source, const std::string& clip, float volume, bool loop) override;
     void playOneShot(Handle source, const std::string& clip, float volume) override;
@@ -72,6 +82,9 @@ private:
     uint64_t requestCount_ = 0;
     std::function<double()> clock_;
     const HandleTable* handles_ = nullptr;
+    Mixer* next_ = nullptr;
+    MixSettings settings_;
+    std::map<std::string, std::filesystem::path> files_;  // bounded by the game's clips
 };
 
 }  // namespace engine

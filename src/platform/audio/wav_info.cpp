@@ -46,4 +46,27 @@ std::optional<double> wavDuration(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+std::string encodeWav16(const std::vector<int16_t>& samples, int channels, int rate) {
+    auto put = [](std::string& s, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto data = static_cast<uint32_t>(samples.size() * 2);
+    const auto ch = static_cast<uint32_t>(channels), hz = static_cast<uint32_t>(rate);
+    std::string f = "RIFF";
+    put(f, 36 + data, 4);
+    f += "WAVEfmt ";
+    put(f, 16, 4);
+    put(f, 1, 2);  // PCM
+    put(f, ch, 2);
+    put(f, hz, 4);
+    put(f, hz * ch * 2, 4);  // bytes a second
+    put(f, ch * 2, 2);       // bytes a frame
+    put(f, 16, 2);
+    f += "data";
+    put(f, data, 4);
+    f.reserve(f.size() + data);
+    for (int16_t v : samples) put(f, static_cast<uint16_t>(v), 2);
+    return f;
+}
+
 }  // namespace engine

@@ -22,7 +22,7 @@ bool readInt(const Json& j, int& out, std::string& err, int min, int max) {
     int64_t v = 0;
     if (j.is_number_unsigned()) {
         uint64_t u = j.get<uint64_t>();
-        inRange = u <= static_cast<uint64_t>(max);
+        inRange = u <= static_cast<uint64_t>(max) && (min <= 0 || u >= static_cast<uint64_t>(min));
         v = static_cast<int64_t>(std::min<uint64_t>(u, static_cast<uint64_t>(max)));
     } else {
         v = j.get<int64_t>();

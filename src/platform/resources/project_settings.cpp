@@ -29,7 +29,8 @@ void readNames(AssetReader& r, const Json& j, const char* key, std::vector<std::
 
 ProjectSettings ProjectSettings::fromJson(const Json& j, AssetReader& r) {
     ProjectSettings s;
-    if (!r.object(j, "", {"layers", "tags", "sortingLayers", "ignoredLayerPairs"})) return s;
+    if (!r.object(j, "", {"layers", "tags", "sortingLayers", "ignoredLayerPairs", "mix"})) return s;
+    if (const Json* mix = AssetReader::member(j, "mix")) s.mix = MixSettings::fromJson(*mix, r, "/mix");
     readNames(r, j, "layers", s.layers);
     readNames(r, j, "tags", s.tags);
     readNames(r, j, "sortingLayers", s.sortingLayers);

@@ -1,11 +1,12 @@
 // ProjectSettings: the names the whole game shares, read from assets/project.json — physics layers,
-// tags, sorting layers (drawn in list order), and which physics layers meet.
+// tags, sorting layers (drawn in list order), which physics layers meet, and how sound is mixed.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "audio/mix_settings.h"
 #include "core/asset_reader.h"
 #include "core/json.h"
 
@@ -16,6 +17,7 @@ struct ProjectSettings {
     std::vector<std::string> tags{"Untagged"};
     std::vector<std::string> sortingLayers{"Default"};
     std::vector<std::pair<std::string, std::string>> ignoredLayerPairs;  // every other pair meets
+    MixSettings mix;
 
     static constexpr size_t kMaxLayers = 16;  // physics layer masks are 16 bits
 

@@ -3,13 +3,12 @@
 // apart from a whole one; and the mixer, which plays a half-cut sound as far as it goes, says so once.
 #include "backend/sdl/media_decode.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "backend/sdl/sdl_mixer.h"
+#include "audio/soft_mixer.h"
 #include "io/files.h"
 #include "io/log.h"
 #include "support/scratch.h"
@@ -43,7 +42,7 @@ TEST(MediaDecoder, TellsWhatDoesNotDecodeWhole) {
         {"empty.ogg", "", "does not decode: "},
         {"words.svg", "a picture of a pea", "does not decode: "},
         {"sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="4" height="4"/></svg>)", "does not decode: "},
-        {"silent.wav", wav.substr(0, wav.find("data")) + std::string("data\0\0\0\0", 8), "decodes to no sound"},
+        {"silent.wav", wav.substr(0, wav.find("data")) + std::string("data\0\0\0\0", 8), "does not decode: "},  // no samples
     };
     engine::MediaDecoder decoder;
     for (const Case& c : cases) {
@@ -58,7 +57,6 @@ TEST(MediaDecoder, TellsWhatDoesNotDecodeWhole) {
 
 class CutSounds : public ::testing::Test {
 protected:
-    testsupport::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
     testsupport::ScratchDir assets{"rootstock-cut-sounds"};
 };
 
@@ -66,17 +64,18 @@ TEST_F(CutSounds, PlayAsFarAsTheyGoWithOneLogLineEach) {
     assets.write("Sounds/Fx/cut.wav", half(asset("Sounds/Zombies/chomp1.wav")));
     assets.write("Sounds/Music/cut.ogg", half(asset("Sounds/Background/Music_Menu.ogg")));
     assets.write("Sounds/Fx/whole.wav", asset("Sounds/Zombies/chomp2.wav"));
-    engine::SdlMixer mixer(assets.path());
-    ASSERT_TRUE(mixer.open());
+    engine::SoftMixer mixer;
     engine::log::Capture log;
     const engine::Handle effect{1, 1}, music{2, 1}, whole{3, 1};
     for (int i = 0; i < 2; ++i) {
+        mixer.prepare("Sounds/Fx/cut", assets / "Sounds/Fx/cut.wav");
+        mixer.prepare("Sounds/Music/cut", assets / "Sounds/Music/cut.ogg");
+        mixer.prepare("Sounds/Fx/whole", assets / "Sounds/Fx/whole.wav");
         mixer.play(effect, "Sounds/Fx/cut", 1, false);
         mixer.play(music, "Sounds/Music/cut", 1, true);  // streamed
         mixer.play(whole, "Sounds/Fx/whole", 1, false);
     }
-    EXPECT_TRUE(mixer.playing(effect));
-    EXPECT_TRUE(mixer.playing(music));
+    EXPECT_EQ(mixer.voiceCount(), 3u);
     auto count = [&](const std::string& text) {
         return std::count_if(log.lines().begin(), log.lines().end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     };
@@ -84,14 +83,6 @@ TEST_F(CutSounds, PlayAsFarAsTheyGoWithOneLogLineEach) {
     EXPECT_EQ(count("cut.ogg is cut short"), 1);
     EXPECT_EQ(count("whole.wav"), 0);
     EXPECT_EQ(count("sound:"), 2);
-
-    // Decoding beside the game's open mixer uses it and leaves it open.
-    {
-        engine::MediaDecoder decoder;
-        EXPECT_FALSE(decoder.sound(assets / "Sounds/Fx/whole.wav"));
-    }
-    mixer.play(whole, "Sounds/Fx/whole", 1, false);
-    EXPECT_TRUE(mixer.playing(whole));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         env.set("SDL_VIDEODRIVER", "dummy");
         env.set("SDL_AUDIODRIVER", "dummy");
-        auto b = std::make_unique<engine::SdlBackend>(rendertest::kSandboxRoot);
+        auto b = std::make_unique<engine::SdlBackend>();
         ASSERT_TRUE(b->ok());
         backend = b.get();
         engine::EngineOptions o;

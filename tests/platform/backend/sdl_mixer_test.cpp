@@ -1,6 +1,6 @@
-// The SDL mixer on SDL's dummy sound driver: a clip sounds the moment it is played, the first time
-// (decoded, or for music opened as a stream, then and there) as every time after; music keeps to its
-// source through pause, resume and stop; a WAV that cannot be decoded is one log line and silence.
+// The window's mixer on SDL's dummy sound driver: the device opens at the mix's own format and pulls
+// the mix (a clip played ends once the device has taken its length of sound); a WAV that cannot be
+// decoded is one log line and silence. The mix itself is tested in audio/soft_mixer_test.cpp.
 #include "backend/sdl/sdl_mixer.h"
 
 #include <SDL.h>
@@ -50,74 +50,35 @@ class SdlMixerTest : public ::testing::Test {
 protected:
     testsupport::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
     testsupport::ScratchDir assets{"rootstock-mixer"};
-    void SetUp() override {
-        assets.write("Sounds/Fx/beep.wav", toneWav());
-        assets.write("Sounds/Fx/broken.wav", "RIFF junk that is no sound");
-        std::filesystem::create_directories(assets / "Sounds/Music");
-        for (const char* name : {"theme", "other"})
-            std::filesystem::copy_file(ROOTSTOCK_ASSETS_DIR "/Sounds/Background/Music_Menu.ogg",
-                                       assets / ("Sounds/Music/" + std::string(name) + ".ogg"));
-    }
 };
 
-TEST_F(SdlMixerTest, AClipSoundsAtOnceTheFirstTimeAndEveryTimeAfter) {
-    SdlMixer mixer(assets.path());
+TEST_F(SdlMixerTest, TheDevicePullsTheMixAsItPlays) {
+    SdlMixer mixer;
     ASSERT_TRUE(mixer.open());
-    // SDL_mixer stamps a paused channel with SDL_GetTicks(), and a stamp of 0 reads as not paused:
-    // in a game the clock is long past its first millisecond.
-    SDL_Delay(2);
-    const Handle music{1, 1}, second{2, 1}, effect{3, 1};
-    struct Case {
-        const char* what;
-        Handle source;
-        const char* clip;
-        bool loop;
-    };
-    // The second music plays while the first holds the stream.
-    const Case cases[] = {{"an effect", effect, "Sounds/Fx/beep", false},
-                          {"music", music, "Sounds/Music/theme", true},
-                          {"a second music at once", second, "Sounds/Music/other", true}};
-    for (int round = 0; round < 2; ++round) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (round ? ", played again" : ", played the first time"));
-            mixer.play(c.source, c.clip, 0.5f, c.loop);
-            EXPECT_TRUE(mixer.playing(c.source));
-            mixer.pause(c.source);
-            EXPECT_FALSE(mixer.playing(c.source));
-            mixer.resume(c.source);
-            EXPECT_TRUE(mixer.playing(c.source));
-        }
-        EXPECT_TRUE(mixer.playing(music)) << "the second music took the first one's place";
-        for (const Case& c : cases) {
-            mixer.stop(c.source);
-            EXPECT_FALSE(mixer.playing(c.source)) << c.what;
-        }
-    }
-    // Once stopped, the stream serves the next music (the second, this time).
-    mixer.play(second, "Sounds/Music/other", 1, true);
-    mixer.play(music, "Sounds/Music/theme", 1, true);
-    EXPECT_TRUE(mixer.playing(second));
-    EXPECT_TRUE(mixer.playing(music));
-    mixer.stop(second);
-    EXPECT_TRUE(mixer.playing(music)) << "stopping one music stopped the other";
+    mixer.prepare("Sounds/Fx/beep", assets.write("Sounds/Fx/beep.wav", toneWav()));
+    mixer.play(Handle{1, 1}, "Sounds/Fx/beep", 0.5f, false);
+    EXPECT_EQ(mixer.mix().voiceCount(), 1u);
+    // The dummy device takes sound at the pace of real time: the one-second beep ends within a few.
+    for (int waited = 0; waited < 10000 && mixer.mix().voiceCount() > 0; waited += 20) SDL_Delay(20);
+    EXPECT_EQ(mixer.mix().voiceCount(), 0u) << "the device never took the beep";
 }
 
 TEST_F(SdlMixerTest, AWavThatCannotBeDecodedIsOneLogLineAndSilence) {
-    SdlMixer mixer(assets.path());
+    SdlMixer mixer;
     ASSERT_TRUE(mixer.open());
     engine::log::Capture log;
     const Handle source{1, 1};
+    mixer.prepare("Sounds/Fx/broken", assets.write("Sounds/Fx/broken.wav", "RIFF junk that is no sound"));
     mixer.play(source, "Sounds/Fx/broken", 1, false);
-    EXPECT_FALSE(mixer.playing(source));
     mixer.play(source, "Sounds/Fx/broken", 1, true);
     mixer.playOneShot(source, "Sounds/Fx/broken", 1);
-    EXPECT_FALSE(mixer.playing(source));
+    EXPECT_EQ(mixer.mix().voiceCount(), 0u);
     int lines = 0;
     for (const std::string& l : log.lines()) lines += l.find("cannot decode") != std::string::npos;
     EXPECT_EQ(lines, 1);
-    // A clip with no file at all plays nothing either (the Audio service above has said so already).
+    // A clip never announced plays nothing either (the Audio service above has said why already).
     mixer.play(source, "Sounds/Fx/none", 1, false);
-    EXPECT_FALSE(mixer.playing(source));
+    EXPECT_EQ(mixer.mix().voiceCount(), 0u);
 }
 
 }  // namespace

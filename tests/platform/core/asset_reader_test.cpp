@@ -27,6 +27,7 @@ TEST(AssetReader, NumbersOutOfTheirFieldsRangeAreProblemsAtTheirPointer) {
         {"-9223372036854775808", INT_MIN, INT_MAX, "the number -9223372036854775808 does not fit", 0},
         {"-1", 0, 100, "expected a whole number from 0 to 100, not -1", 0},
         {"101", 0, 100, "expected a whole number from 0 to 100, not 101", 0},
+        {"0", 1, 100, "expected a whole number from 1 to 100, not 0", 0},
         {"\"3\"", INT_MIN, INT_MAX, "expected a whole number", 0},
     };
     for (const Case& c : ints) {

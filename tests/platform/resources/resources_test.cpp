@@ -146,4 +146,46 @@ TEST(ProjectSettingsTest, AMalformedPartIsReportedAtItsPointerAndKeepsItsDefault
     EXPECT_EQ(s.ignoredLayerPairs.size(), 1u);
 }
 
+TEST(ProjectSettingsTest, TheMixIsReadWithItsGroupsInOrderAndEachBadPartReportedAndLeftOut) {
+    auto j = engine::Json::parse(R"({"mix": {"masterGain": 0.5, "ceiling": 0.9, "maxVoices": 8, "groups": [
+        {"name": "groans", "clips": ["Sounds/Zombies/groan"], "gain": 0.3, "voices": 2},
+        {"name": "zombies", "clips": ["Sounds/Zombies/", "Sounds/Plants/beEated"]}]}})");
+    engine::AssetReader good("project.json");
+    engine::MixSettings mix = engine::ProjectSettings::fromJson(j, good).mix;
+    EXPECT_FALSE(good.failed()) << good.error();
+    EXPECT_FLOAT_EQ(mix.masterGain, 0.5f);
+    EXPECT_FLOAT_EQ(mix.ceiling, 0.9f);
+    EXPECT_EQ(mix.maxVoices, 8);
+    EXPECT_EQ(mix.groupOf("Sounds/Zombies/groan3"), 0) << "the first group that names the clip";
+    EXPECT_EQ(mix.groupOf("Sounds/Zombies/chomp1"), 1);
+    EXPECT_EQ(mix.groupOf("Sounds/Plants/beEated"), 1);
+    EXPECT_EQ(mix.groupOf("Sounds/UI/tap"), -1);
+
+    struct Case {
+        const char* mix;
+        const char* problem;
+    } cases[] = {
+        {R"({"masterGain": -1})", "project.json at /mix/masterGain: expected a gain from 0 to 4"},
+        {R"({"ceiling": 0})", "project.json at /mix/ceiling: the ceiling must be above 0"},
+        {R"({"ceiling": 1.5})", "project.json at /mix/ceiling: expected a gain from 0 to 1"},
+        {R"({"releaseSeconds": 0})", "project.json at /mix/releaseSeconds: expected seconds above 0 and at most 10"},
+        {R"({"maxVoices": 0})", "project.json at /mix/maxVoices: expected a whole number from 1 to 256, not 0"},
+        {R"({"groups": [{"clips": ["Sounds/"]}]})", "project.json at /mix/groups/0: a group needs a name"},
+        {R"({"groups": [{"name": "all", "clips": [""]}]})", "project.json at /mix/groups/0/clips/0: an empty prefix would take every clip"},
+        {R"({"groups": [{"name": "g", "clips": ["S"], "voices": -1}]})", "project.json at /mix/groups/0/voices: expected a whole number from 0 to 256, not -1"},
+        {R"({"limit": 1})", "project.json at /mix/limit: unknown key \"limit\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mix);
+        engine::AssetReader r("project.json");
+        engine::Json project = engine::Json::object();
+        project["mix"] = engine::Json::parse(c.mix);
+        engine::MixSettings bad = engine::ProjectSettings::fromJson(project, r).mix;
+        EXPECT_THAT(r.problems(), ::testing::ElementsAre(c.problem));
+        EXPECT_TRUE(bad.groups.empty());
+        EXPECT_FLOAT_EQ(bad.masterGain, 1) << "what was wrong keeps its default";
+        EXPECT_FLOAT_EQ(bad.ceiling, 1);
+    }
+}
+
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "audio/mixer.h"
+#include "audio/soft_mixer.h"
+#include "audio/wav_info.h"
 #include "backend/sdl/offscreen_renderer.h"
 #include "io/files.h"
 #include "io/log.h"
@@ -21,6 +25,14 @@ void HeadlessBackend::queue(InputEvent e, size_t framesAhead) {
 }
 
 void HeadlessBackend::pollInput(std::vector<InputEvent>& events) {
+    if (sound_ && clock_) {
+        auto due = static_cast<size_t>(std::llround((clock_->realTime() - soundFrom_) * kMixRate));
+        size_t have = rendered_.size() / 2;
+        if (due > have) {
+            rendered_.resize(2 * due);
+            sound_->render(rendered_.data() + 2 * have, due - have);
+        }
+    }
     if (frames_.empty()) return;
     for (auto& e : frames_.front()) events.push_back(std::move(e));
     frames_.pop_front();
@@ -28,7 +40,19 @@ void HeadlessBackend::pollInput(std::vector<InputEvent>& events) {
 
 Mixer& HeadlessBackend::mixer() { return *mixer_; }
 
+void HeadlessBackend::renderSound() {
+    if (sound_) return;
+    sound_ = std::make_unique<SoftMixer>();
+    mixer_->passOnTo(sound_.get());
+    soundFrom_ = clock_ ? clock_->realTime() : 0;
+}
+
+bool HeadlessBackend::writeSound(const std::string& file, std::string& why) const {
+    return files::writeAtomic(file, encodeWav16(rendered_, 2, kMixRate), why);
+}
+
 void HeadlessBackend::bind(const Time& clock, const HandleTable& handles) {
+    clock_ = &clock;
     mixer_->setClock([&clock] { return clock.realTime(); });
     mixer_->setHandles(&handles);
 }

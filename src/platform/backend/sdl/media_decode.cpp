@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 
 #include <cctype>
+#include <memory>
+#include <vector>
 
+#include "audio/sound_decode.h"
 #include "io/files.h"
 #include "resources/media_check.h"
 
@@ -38,29 +40,6 @@ std::optional<std::string> sizeless(const std::string& svg) {
 
 }  // namespace
 
-MediaDecoder::MediaDecoder() {
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr)) return;  // the game's mixer is open: decode with it
-    ownsMixer_ = true;
-    Mix_Init(MIX_INIT_OGG);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        mixerError_ = SDL_GetError();
-    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        mixerError_ = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-}
-
-MediaDecoder::~MediaDecoder() {
-    if (!ownsMixer_) return;
-    if (mixerError_.empty()) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    Mix_Quit();
-}
-
 std::optional<std::string> MediaDecoder::picture(const std::filesystem::path& file) {
     std::optional<std::string> bytes = files::readAll(file);
     if (!bytes) return "cannot be read";
@@ -76,16 +55,24 @@ std::optional<std::string> MediaDecoder::picture(const std::filesystem::path& fi
 }
 
 std::optional<std::string> MediaDecoder::sound(const std::filesystem::path& file) {
-    if (!mixerError_.empty()) return "cannot be decoded: no mixer to decode with (" + mixerError_ + ")";
     std::optional<std::string> bytes = files::readAll(file);
     if (!bytes) return "cannot be read";
     if (bytes->empty()) return "does not decode: the file is empty";
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(readOnly(*bytes), 1);
-    if (!chunk) return std::string("does not decode: ") + Mix_GetError();
-    const bool silent = chunk->alen == 0;
-    Mix_FreeChunk(chunk);
-    if (auto why = mediaCutShort(*bytes, file.extension().string())) return why;
-    if (silent) return "decodes to no sound";
+    std::string why;
+    size_t frames = 0;
+    if (file.extension() == ".ogg") {
+        std::unique_ptr<SoundStream> stream = openVorbis(file, why);
+        if (!stream) return "does not decode: " + why;
+        // Decoded to its end, as the music plays it: a stream damaged further in fails only there.
+        std::vector<float> block(2 * 4096);
+        for (size_t got; (got = stream->read(block.data(), 4096)) > 0;) frames += got;
+    } else {
+        std::shared_ptr<const DecodedSound> pcm = decodeWav(file, why);
+        if (!pcm) return "does not decode: " + why;
+        frames = pcm->frames();
+    }
+    if (auto cut = mediaCutShort(*bytes, file.extension().string())) return cut;
+    if (frames == 0) return "decodes to no sound";
     return std::nullopt;
 }
 

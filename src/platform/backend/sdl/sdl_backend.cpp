@@ -34,7 +34,7 @@ std::string displayDrivers() {
 
 }  // namespace
 
-SdlBackend::SdlBackend(std::filesystem::path assetsRoot) {
+SdlBackend::SdlBackend() {
     bool driverAsked = named("SDL_VIDEODRIVER");
     if (!driverAsked) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -58,7 +58,7 @@ SdlBackend::SdlBackend(std::filesystem::path assetsRoot) {
         }
         if (!renderer_) log::error("window: no renderer: {}", SDL_GetError());
     }
-    if (window_) mixer_ = std::make_unique<SdlMixer>(assetsRoot);
+    if (window_) mixer_ = std::make_unique<SdlMixer>();
     else mixer_ = std::make_unique<RecordingMixer>();
 }
 

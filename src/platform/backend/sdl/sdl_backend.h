@@ -33,7 +33,7 @@ class Resources;
 
 class SdlBackend : public Backend {
 public:
-    explicit SdlBackend(std::filesystem::path assetsRoot);
+    SdlBackend();
     ~SdlBackend() override;
 
     bool ok() const { return window_ != nullptr; }
