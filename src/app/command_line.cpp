@@ -89,6 +89,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
 
 namespace {
 
+constexpr const char* kLogFile = "rootstock.log";
+
 void registerAll(engine::Engine& e) {
     registerSmoke(e.registry());
     game::registerGame(e);
@@ -122,6 +124,15 @@ int run(const Options& o) {
         request.headless = o.headless;
         return runAutoplayCommand(request);
     }
+    // The game's own runs keep their log in the data folder (the automatic player's runs have data
+    // folders of their own and the lint writes nothing). What this function says on standard error
+    // goes there too.
+    engine::log::FileLog fileLog(engine::files::dataFolder() / kLogFile);
+    if (!fileLog.open()) std::fprintf(stderr, "rootstock: no log file: %s\n", fileLog.error().c_str());
+    auto say = [&fileLog](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        fileLog.write(line);
+    };
     bool headlessRun = o.headless || !o.script.empty() || !o.screenshot.empty();
     std::unique_ptr<engine::Backend> backend;
     engine::HeadlessBackend* headless = nullptr;
@@ -136,14 +147,14 @@ int run(const Options& o) {
             const char* x = std::getenv("DISPLAY");
             const char* wayland = std::getenv("WAYLAND_DISPLAY");
             if ((x && *x) || (wayland && *wayland))
-                std::fprintf(stderr, "rootstock: cannot reach the display (DISPLAY=%s, WAYLAND_DISPLAY=%s); run with --headless\n",
-                             x ? x : "", wayland ? wayland : "");
+                say(std::string("rootstock: cannot reach the display (DISPLAY=") + (x ? x : "") + ", WAYLAND_DISPLAY=" +
+                    (wayland ? wayland : "") + "); run with --headless");
             else
-                std::fprintf(stderr, "rootstock: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless\n");
+                say("rootstock: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless");
             return 2;
         }
         if (!b->ok()) {
-            std::fprintf(stderr, "rootstock: cannot open a window; run with --headless where there is no display\n");
+            say("rootstock: cannot open a window; run with --headless where there is no display");
             return 2;
         }
         window = b.get();
@@ -159,7 +170,7 @@ int run(const Options& o) {
     // another scene.
     std::string scene = o.scene.empty() ? "Menu" : o.scene;
     if (!e.loadSceneNow(scene)) {
-        std::fprintf(stderr, "rootstock: cannot load scene \"%s\"\n", scene.c_str());
+        say("rootstock: cannot load scene \"" + scene + "\"");
         return 2;
     }
     auto printFrames = [&e] {
@@ -174,12 +185,12 @@ int run(const Options& o) {
     if (!o.script.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(o.script, ec)) {
-            std::fprintf(stderr, "rootstock: the script %s is not a file that can be read as one\n", o.script.c_str());
+            say("rootstock: the script " + o.script + " is not a file that can be read as one");
             return 2;
         }
         auto text = engine::files::readAll(o.script);
         if (!text) {
-            std::fprintf(stderr, "rootstock: cannot read script %s\n", o.script.c_str());
+            say("rootstock: cannot read script " + o.script);
             return 2;
         }
         ScriptRunner runner(e, *headless);
@@ -189,7 +200,7 @@ int run(const Options& o) {
         addMenuCommands(runner);
         addSunCommands(runner);
         if (!runner.run(*text, o.script)) {
-            std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
+            say("rootstock: " + runner.error());
             return 3;
         }
         return 0;  // the runner's result line is the run's last line

@@ -4,6 +4,8 @@
 // The win picture's award packet shows the plant the level's progress record awards: its card
 // picture and the title of its introduction. A level without an award, or an award without a
 // picture, leaves the packet as authored (a sprout and "新植物"), and the log says why.
+// A win that could not be saved (no save file, an unreadable one, a failed write) is told to the
+// player as a caution at once, over the lawn, before the win panel comes.
 // `win` sits on the win picture: the exit its award animation (or a button) asks for.
 #pragma once
 
@@ -22,6 +24,7 @@ namespace game {
 class EndMenu : public engine::Component {
 public:
     static constexpr float kWinPanelDelay = 5;
+    static constexpr const char* kNotSaved = "进度未能保存，原因见日志文件";
 
     engine::Ref<engine::GameObject> loseImage;
     engine::Ref<engine::GameObject> winImage;
