@@ -93,6 +93,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
 
 namespace {
 
+constexpr const char* kLogFile = "rootstock.log";
+
 void registerAll(engine::Engine& e) {
     registerSmoke(e.registry());
     game::registerGame(e);
@@ -126,9 +128,18 @@ int run(const Options& o) {
         request.headless = o.headless;
         return runAutoplayCommand(request);
     }
+    // The game's own runs keep their log in the data folder (the automatic player's runs have data
+    // folders of their own and the lint writes nothing). What this function says on standard error
+    // goes there too.
+    engine::log::FileLog fileLog(engine::files::dataFolder() / kLogFile);
+    if (!fileLog.open()) std::fprintf(stderr, "rootstock: no log file: %s\n", fileLog.error().c_str());
+    auto say = [&fileLog](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        fileLog.write(line);
+    };
     bool headlessRun = o.headless || !o.script.empty() || !o.screenshot.empty();
     if (!o.audioOut.empty() && !headlessRun) {
-        std::fprintf(stderr, "rootstock: --audio-out renders a headless run; add --headless (or --script)\n");
+        say("rootstock: --audio-out renders a headless run; add --headless (or --script)");
         return 2;
     }
     std::unique_ptr<engine::Backend> backend;
@@ -144,14 +155,14 @@ int run(const Options& o) {
             const char* x = std::getenv("DISPLAY");
             const char* wayland = std::getenv("WAYLAND_DISPLAY");
             if ((x && *x) || (wayland && *wayland))
-                std::fprintf(stderr, "rootstock: cannot reach the display (DISPLAY=%s, WAYLAND_DISPLAY=%s); run with --headless\n",
-                             x ? x : "", wayland ? wayland : "");
+                say(std::string("rootstock: cannot reach the display (DISPLAY=") + (x ? x : "") + ", WAYLAND_DISPLAY=" +
+                    (wayland ? wayland : "") + "); run with --headless");
             else
-                std::fprintf(stderr, "rootstock: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless\n");
+                say("rootstock: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless");
             return 2;
         }
         if (!b->ok()) {
-            std::fprintf(stderr, "rootstock: cannot open a window; run with --headless where there is no display\n");
+            say("rootstock: cannot open a window; run with --headless where there is no display");
             return 2;
         }
         window = b.get();
@@ -168,7 +179,7 @@ int run(const Options& o) {
         if (!headless || o.audioOut.empty()) return true;
         std::string why;
         if (headless->writeSound(o.audioOut, why)) return true;
-        std::fprintf(stderr, "rootstock: cannot write the sound to %s: %s\n", o.audioOut.c_str(), why.c_str());
+        say("rootstock: cannot write the sound to " + o.audioOut + ": " + why);
         return false;
     };
 
@@ -176,7 +187,7 @@ int run(const Options& o) {
     // another scene.
     std::string scene = o.scene.empty() ? "Menu" : o.scene;
     if (!e.loadSceneNow(scene)) {
-        std::fprintf(stderr, "rootstock: cannot load scene \"%s\"\n", scene.c_str());
+        say("rootstock: cannot load scene \"" + scene + "\"");
         return 2;
     }
     auto printFrames = [&e] {
@@ -191,12 +202,12 @@ int run(const Options& o) {
     if (!o.script.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(o.script, ec)) {
-            std::fprintf(stderr, "rootstock: the script %s is not a file that can be read as one\n", o.script.c_str());
+            say("rootstock: the script " + o.script + " is not a file that can be read as one");
             return 2;
         }
         auto text = engine::files::readAll(o.script);
         if (!text) {
-            std::fprintf(stderr, "rootstock: cannot read script %s\n", o.script.c_str());
+            say("rootstock: cannot read script " + o.script);
             return 2;
         }
         ScriptRunner runner(e, *headless);
@@ -206,7 +217,7 @@ int run(const Options& o) {
         addMenuCommands(runner);
         addSunCommands(runner);
         if (!runner.run(*text, o.script)) {
-            std::fprintf(stderr, "rootstock: %s\n", runner.error().c_str());
+            say("rootstock: " + runner.error());
             writeSound();
             return 3;
         }

@@ -56,7 +56,9 @@ void EndMenu::unplayable(const std::string& text) {
 
 void EndMenu::win() {
     invoke("win_real", kWinPanelDelay);
-    LevelManager::UpdateLevelInfo(gameSession(engine()).level);
+    // The reason is in the log; the player at least learns that this win is not kept.
+    if (!LevelManager::UpdateLevelInfo(gameSession(engine()).level, engine().resources()))
+        gameSession(engine()).events.raise(CautionAsked{kNotSaved});
 }
 
 void EndMenu::win_real() {

@@ -6,6 +6,8 @@
 // picture, leaves the packet as authored (a sprout and "新植物"), and the log says why.
 // unplayable(text) stops time and shows only `text` on the panel's note with the exit button: a
 // level that could not be played is not a loss, so neither picture nor the loss music comes.
+// A win that could not be saved (no save file, an unreadable one, a failed write) is told to the
+// player as a caution at once, over the lawn, before the win panel comes.
 // `win` sits on the win picture: the exit its award animation (or a button) asks for.
 #pragma once
 
@@ -28,6 +30,7 @@ public:
     static constexpr float kWinPanelDelay = 5;
     static constexpr const char* kWinMusic = "Sounds/UI/winMusic";
     static constexpr const char* kLoseMusic = "Sounds/UI/loseMusic";
+    static constexpr const char* kNotSaved = "进度未能保存，原因见日志文件";
 
     engine::Ref<engine::GameObject> loseImage;
     engine::Ref<engine::GameObject> winImage;

@@ -9,9 +9,9 @@ namespace {
 bool readLevelInfo(AssetReader& r, const Json& j, const std::string& at, LevelInfo& out) {
     if (!r.object(j, at, {"Name", "Plant", "Level", "Pass"})) return false;
     LevelInfo info;
-    if (const Json* v = AssetReader::member(j, "Name"); v && !r.string(*v, AssetReader::at(at, "Name"), info.Name))
+    if (const Json* v = AssetReader::member(j, "Name"); v && !r.string(*v, AssetReader::at(at, "Name"), info.Name, kMaxLevelInfoText))
         return false;
-    if (const Json* v = AssetReader::member(j, "Plant"); v && !r.string(*v, AssetReader::at(at, "Plant"), info.Plant))
+    if (const Json* v = AssetReader::member(j, "Plant"); v && !r.string(*v, AssetReader::at(at, "Plant"), info.Plant, kMaxLevelInfoText))
         return false;
     if (const Json* v = AssetReader::member(j, "Level"); v && !r.integer(*v, AssetReader::at(at, "Level"), info.Level))
         return false;

@@ -5,6 +5,8 @@
 // Read through the checked reader: an absent key leaves "", 0 or false; a key of the wrong type (or
 // an unknown key) is one problem line naming the file and the JSON pointer, and that record is left
 // out while the others are kept. A file that is not an object with an "info" list gives no records.
+// A title or a plant name over kMaxLevelInfoText bytes is such a problem too: the save file is the
+// player's to edit, and a title of any length would be held and rewritten on every win.
 //
 // The default progress awards the pea head on the first level, so a new player starts with a root and
 // a head to graft; each following adventure level hands out one plant more, in the order the pea
@@ -12,6 +14,7 @@
 // the last new plant repeat earlier awards until more plants join the plant data.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,7 @@ struct LevelInfos {
 };
 
 inline constexpr const char* kLevelDataDir = "Json/LevelData/";
+inline constexpr size_t kMaxLevelInfoText = 256;  // bytes of a Name or a Plant; the shipped ones are under 20
 
 LevelInfos readLevelInfos(engine::AssetReader& r, const engine::Json& j);
 

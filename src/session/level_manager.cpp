@@ -1,5 +1,9 @@
 #include "session/level_manager.h"
 
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+
 #include "core/registry.h"
 #include "engine.h"
 #include "io/files.h"
@@ -10,23 +14,86 @@ namespace game {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kJson = ".json";
+
+// Causes already logged. Those of reading the save are forgotten once it reads cleanly, those of
+// writing it once a write succeeds; the default copy's stay, as assets do not change during a run.
+enum class Cause { Read, Write, Default };
+std::set<std::string>& causes(Cause kind) {
+    static std::set<std::string> sets[3];
+    return sets[static_cast<int>(kind)];
+}
+bool firstTime(Cause kind, const std::string& cause) { return causes(kind).insert(cause).second; }
+
+// The save file as read: its records, or why not. A missing file is a case of its own: reading
+// falls back on the default quietly enough, an update loses a win.
+struct SaveRead {
+    enum class State { Read, Missing, Unreadable } state = State::Missing;
+    LevelInfos infos;
+    std::string why;  // when unreadable: the first problem, naming the file
+};
+
+SaveRead readSave(const fs::path& path) {
+    SaveRead out;
+    if (engine::files::entryAt(path) == engine::files::Entry::Missing) return out;
+    out.state = SaveRead::State::Unreadable;
+    std::optional<std::string> text = engine::files::readRegular(path, LevelManager::kMaxSaveBytes, out.why);
+    if (!text) return out;
+    std::optional<LevelInfos> infos = LevelManager::parseSaveFile(*text, path.string(), out.why);
+    if (!infos) return out;
+    out.state = SaveRead::State::Read;
+    out.infos = std::move(*infos);
+    return out;
+}
+
+// The records read, completed from the default copy, with one line (once) naming the levels added.
+// A read that needed nothing added is clean: its earlier problems may be logged again if they return.
+void completeFromDefault(LevelInfos& infos, const fs::path& path, engine::Resources& resources) {
+    std::vector<int> added = LevelManager::addMissingRecords(infos, LevelManager::GetDefaultLevelInfos(resources));
+    if (added.empty()) {
+        causes(Cause::Read).clear();
+        return;
+    }
+    std::string levels;
+    for (int level : added) levels += (levels.empty() ? "" : ", ") + std::to_string(level);
+    if (firstTime(Cause::Read, path.string() + " lacks " + levels))
+        engine::log::warn("save: {} has no record of level(s) {}; they are read from the default progress, and the next save writes them",
+                          path.string(), levels);
+}
 
 // The save file read for an update: its records, or nothing (logged) when it is missing or cannot be
 // read whole, in which case it must stay as it is.
-std::optional<LevelInfos> readForUpdate(const std::filesystem::path& path) {
-    if (!engine::files::exists(path)) {
-        engine::log::error("存档文件不存在: {}", path.string());
+std::optional<LevelInfos> readForUpdate(const fs::path& path, engine::Resources& resources) {
+    SaveRead read = readSave(path);
+    if (read.state == SaveRead::State::Missing) {
+        if (firstTime(Cause::Read, "missing for an update: " + path.string())) engine::log::error("存档文件不存在: {}", path.string());
         return std::nullopt;
     }
-    std::string error;
-    std::optional<LevelInfos> infos;
-    if (auto text = engine::files::readAll(path))
-        infos = LevelManager::parseSaveFile(*text, path.string(), error);
-    else
-        error = path.string() + ": cannot be read";
-    if (!infos) engine::log::error("读取存档失败: {}", error);
-    return infos;
+    if (read.state == SaveRead::State::Unreadable) {
+        if (firstTime(Cause::Read, read.why)) engine::log::error("读取存档失败: {}", read.why);
+        return std::nullopt;
+    }
+    completeFromDefault(read.infos, path, resources);
+    return std::move(read.infos);
+}
+
+bool writeSave(const fs::path& path, const LevelInfos& infos) {
+    std::string why;
+    const std::string text = LevelManager::saveFileText(infos);
+    // Written indented, a compact file of many records grows: one over the cap would be refused by
+    // the next read, so it is not written.
+    if (text.size() > LevelManager::kMaxSaveBytes) {
+        why = "the progress would be " + std::to_string(text.size()) + " bytes, over the " + std::to_string(LevelManager::kMaxSaveBytes) +
+              " a save file may hold";
+    } else if (engine::files::writeAtomic(path, text, why)) {
+        causes(Cause::Write).clear();
+        return true;
+    }
+    const std::string cause = "cannot write " + path.string() + ": " + why;
+    if (firstTime(Cause::Write, cause)) engine::log::error("save: {}; the progress is not saved", cause);
+    return false;
 }
 
 }  // namespace
@@ -38,7 +105,7 @@ void LevelManager::describe(engine::TypeBuilder<LevelManager>& t) {
 
 void LevelManager::start() { InitializeSaveFile(dataName, engine().resources()); }
 
-std::filesystem::path LevelManager::GetPersistentPath(const std::string& fileName) {
+fs::path LevelManager::GetPersistentPath(const std::string& fileName) {
     std::string name = fileName;
     if (name.size() >= kJson.size() && name.compare(name.size() - kJson.size(), kJson.size(), kJson) == 0)
         name.resize(name.size() - kJson.size());
@@ -47,6 +114,10 @@ std::filesystem::path LevelManager::GetPersistentPath(const std::string& fileNam
 
 std::optional<LevelInfos> LevelManager::parseSaveFile(const std::string& text, const std::string& file,
                                                       std::string& error) {
+    if (text.size() > kMaxSaveBytes) {
+        error = file + ": " + std::to_string(text.size()) + " bytes; progress is at most " + std::to_string(kMaxSaveBytes);
+        return std::nullopt;
+    }
     auto j = engine::Resources::parseJson(text, file, error);
     if (!j) return std::nullopt;
     engine::AssetReader r(file);
@@ -67,20 +138,58 @@ std::string LevelManager::saveFileText(const LevelInfos& infos) {
     return j.dump(2, ' ', false, engine::Json::error_handler_t::replace) + "\n";
 }
 
+std::vector<int> LevelManager::addMissingRecords(LevelInfos& save, const LevelInfos& defaults) {
+    std::unordered_set<int> present;
+    for (const LevelInfo& l : save.info) present.insert(l.Level);
+    std::vector<int> added;
+    size_t at = 0;  // where the next missing record goes: after the last default level placed so far
+    for (const LevelInfo& d : defaults.info) {
+        if (present.count(d.Level)) {
+            // After the last record of that level, so that the save's own duplicates stay together.
+            auto it = std::find_if(save.info.rbegin(), save.info.rend(), [&](const LevelInfo& l) { return l.Level == d.Level; });
+            at = std::max(at, static_cast<size_t>(save.info.rend() - it));
+            continue;
+        }
+        save.info.insert(save.info.begin() + static_cast<std::ptrdiff_t>(at), d);
+        ++at;
+        added.push_back(d.Level);
+    }
+    return added;
+}
+
 void LevelManager::InitializeSaveFile(const std::string& data, engine::Resources& resources) {
-    std::filesystem::path path = GetPersistentPath(data);
+    fs::path path = GetPersistentPath(data);
     if (int stale = engine::files::removeStaleTemporaries(path))
         engine::log::info("save: removed {} temporary file(s) left by writes that did not finish", stale);
-    if (engine::files::exists(path)) {
-        engine::log::info("存档已存在: {}", path.string());
+    switch (engine::files::entryAt(path)) {
+    case engine::files::Entry::Missing: break;
+    case engine::files::Entry::File: engine::log::info("存档已存在: {}", path.string()); return;
+    default:
+        // A folder, a FIFO, a link: the player's, left as it is; reads say the same, so once.
+        if (SaveRead read = readSave(path); firstTime(Cause::Read, read.why))
+            engine::log::error("读取存档失败: {}; no save file is made there, and wins are not recorded", read.why);
         return;
     }
-    auto text = resources.loadText(kLevelDataDir + data);
+    const std::string resource = kLevelDataDir + data;
+    auto text = resources.loadText(resource);
     if (!text) {
-        engine::log::error("Resources中找不到默认JSON: {}{}", kLevelDataDir, data);
+        engine::log::error("Resources中找不到默认JSON: {}", resource);
         return;
     }
-    if (engine::files::writeAtomic(path, *text)) engine::log::info("已创建初始存档: {}", path.string());
+    std::string error;
+    if (!parseSaveFile(*text, resource, error)) {
+        if (firstTime(Cause::Default, resources.root().string() + "not copied: " + error))
+            engine::log::error("save: the default progress does not read as a save file, so no save file is made "
+                               "(the game plays from what of it could be read): {}", error);
+        return;
+    }
+    std::string why;
+    if (engine::files::writeAtomic(path, *text, why)) {
+        causes(Cause::Write).clear();
+        engine::log::info("已创建初始存档: {}", path.string());
+    } else if (firstTime(Cause::Write, "cannot create " + path.string() + ": " + why)) {
+        engine::log::error("save: cannot create {}: {}; wins are not recorded", path.string(), why);
+    }
 }
 
 LevelInfos LevelManager::GetDefaultLevelInfos(engine::Resources& resources) {
@@ -88,51 +197,50 @@ LevelInfos LevelManager::GetDefaultLevelInfos(engine::Resources& resources) {
     std::string error;
     auto j = resources.loadJson(engine::AssetKind::Text, path, &error);
     if (!j) {
-        engine::log::error("default progress: {}", error);
+        if (firstTime(Cause::Default, resources.root().string() + error)) engine::log::error("default progress: {}", error);
         return {};
     }
     std::vector<std::string> problems;
     engine::AssetReader r(path, &problems);
     LevelInfos infos = readLevelInfos(r, *j);
-    for (const std::string& p : problems) engine::log::error("default progress: {}", p);
+    for (const std::string& p : problems)
+        if (firstTime(Cause::Default, resources.root().string() + p)) engine::log::error("default progress: {}", p);
     return infos;
 }
 
 LevelInfos LevelManager::GetLevelInfos(engine::Resources& resources) {
-    std::filesystem::path path = GetPersistentPath(dataName);
-    if (!engine::files::exists(path)) {
-        engine::log::warn("存档文件不存在，返回默认数据");
-        return GetDefaultLevelInfos(resources);
+    fs::path path = GetPersistentPath(dataName);
+    SaveRead read = readSave(path);
+    switch (read.state) {
+    case SaveRead::State::Read: completeFromDefault(read.infos, path, resources); return std::move(read.infos);
+    case SaveRead::State::Missing:
+        if (firstTime(Cause::Read, "missing: " + path.string())) engine::log::warn("存档文件不存在，返回默认数据");
+        break;
+    case SaveRead::State::Unreadable:
+        if (firstTime(Cause::Read, read.why)) engine::log::error("读取存档失败: {}", read.why);
+        break;
     }
-    std::string error;
-    std::optional<LevelInfos> infos;
-    if (auto text = engine::files::readAll(path))
-        infos = parseSaveFile(*text, path.string(), error);
-    else
-        error = path.string() + ": cannot be read";
-    if (infos) return std::move(*infos);
-    engine::log::error("读取存档失败: {}", error);
     return GetDefaultLevelInfos(resources);
 }
 
-void LevelManager::UpdateLevelInfo(int level) {
-    std::filesystem::path path = GetPersistentPath(dataName);
-    std::optional<LevelInfos> infos = readForUpdate(path);
-    if (!infos) return;
+bool LevelManager::UpdateLevelInfo(int level, engine::Resources& resources) {
+    fs::path path = GetPersistentPath(dataName);
+    std::optional<LevelInfos> infos = readForUpdate(path, resources);
+    if (!infos) return false;
     for (LevelInfo& l : infos->info) {
         if (l.Level != level || l.Pass) continue;
         l.Pass = true;
-        if (engine::files::writeAtomic(path, saveFileText(*infos))) engine::log::info("存档已更新");
-        return;
+        if (!writeSave(path, *infos)) return false;
+        engine::log::info("存档已更新");
+        return true;
     }
+    return true;
 }
 
 bool LevelManager::passed(int level) {
-    std::filesystem::path path = GetPersistentPath(dataName);
-    auto text = engine::files::readAll(path);
-    if (!text) return false;
     std::string error;
-    auto infos = parseSaveFile(*text, path.string(), error);
+    auto text = engine::files::readRegular(GetPersistentPath(dataName), kMaxSaveBytes, error);
+    auto infos = text ? parseSaveFile(*text, "", error) : std::nullopt;
     if (!infos) return false;
     for (const LevelInfo& l : infos->info)
         if (l.Level == level && l.Pass) return true;
@@ -140,19 +248,22 @@ bool LevelManager::passed(int level) {
 }
 
 void LevelManager::passAll() {
-    std::filesystem::path path = GetPersistentPath(dataName);
-    std::optional<LevelInfos> infos = readForUpdate(path);
+    fs::path path = GetPersistentPath(dataName);
+    std::optional<LevelInfos> infos = readForUpdate(path, engine().resources());
     if (!infos) return;
     for (LevelInfo& l : infos->info) l.Pass = true;
-    engine::files::writeAtomic(path, saveFileText(*infos));
+    writeSave(path, *infos);
 }
 
 void LevelManager::passOne() {
-    std::optional<LevelInfos> infos = readForUpdate(GetPersistentPath(dataName));
+    std::optional<LevelInfos> infos = readForUpdate(GetPersistentPath(dataName), engine().resources());
     if (!infos) return;
     for (const LevelInfo& l : infos->info)
-        if (l.Level < 100 && !l.Pass) return UpdateLevelInfo(l.Level);
-    UpdateLevelInfo(0);  // every adventure level passed: level 0 is passed too, so this changes nothing
+        if (l.Level < 100 && !l.Pass) {
+            UpdateLevelInfo(l.Level, engine().resources());
+            return;
+        }
+    UpdateLevelInfo(0, engine().resources());  // every adventure level passed: level 0 is passed too, so this changes nothing
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -65,6 +67,25 @@ TEST(CommandLine, AMissingMenuSceneStopsTheStartWithExitCode2) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("rootstock: cannot load scene \"Menu\""), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("frames:"), std::string::npos) << "nothing ran";
+}
+
+// A player without a console reads the log in the data folder: the engine's lines and what the
+// program says on standard error, run after run.
+TEST(CommandLine, TheGameKeepsItsLogInTheDataFolder) {
+    testsupport::ScratchDir scripts("rootstock-log-run");
+    const std::filesystem::path script = scripts.write("bad.txt", "no-such-command\n");
+    const std::filesystem::path log = std::filesystem::path(std::getenv("ROOTSTOCK_DATA_DIR")) / "rootstock.log";
+    auto first = testsupport::runRootstock("--headless --seconds 0.1", true);
+    EXPECT_EQ(first.exitCode, 0);
+    auto second = testsupport::runRootstock("--headless --script " + script.string(), true);
+    EXPECT_NE(second.exitCode, 0);
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("已创建初始存档"), std::string::npos) << "the first run's line: " << text;
+    const size_t said = second.output.find("rootstock: ");
+    ASSERT_NE(said, std::string::npos) << second.output;
+    const std::string line = second.output.substr(said, second.output.find('\n', said) - said);
+    EXPECT_NE(text.find(line), std::string::npos) << "the second run's error, \"" << line << "\", in: " << text;
 }
 
 TEST(CommandLine, TheWindowStopsAfterSeconds) {

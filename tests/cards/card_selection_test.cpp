@@ -266,7 +266,7 @@ TEST(CardSelection, AMalformedProgressIsLoggedAndLeavesThePeaRootAndTheLevelsOwn
 TEST(CardSelection, AWinDuringTheRunUnlocksItsAwardOnTheNextLevels) {
     Selection s;
     game::LevelManager::InitializeSaveFile(game::LevelManager::dataName, s.r.g.engine().resources());
-    game::LevelManager::UpdateLevelInfo(0);  // 关卡1-1 awards the pea head
+    game::LevelManager::UpdateLevelInfo(0, s.r.g.engine().resources());  // 关卡1-1 awards the pea head
     s.run("level 1\nwait 2.5");
     EXPECT_EQ(Selection::names(s.list()), (std::vector<std::string>{"PeaRootCard", "PeaHeadCard", "SunFlowerHeadCard"}))
         << "the pea head won, and 关卡1-2's own award, the sunflower head";

@@ -54,15 +54,18 @@ TEST(WinAward, ThePacketShowsThePlantTheLevelAwards) {
     }
 }
 
-// A progress without the level's record, or whose award has no picture: the packet as authored, a
-// sprout and "新植物", and the log says why.
+// A progress whose record of the level has no award, or an award without a picture: the packet as
+// authored, a sprout and "新植物", and the log says why. A save without the record at all reads it
+// from the default progress, award and all.
 TEST(WinAward, WithoutAnAwardOrItsPictureThePacketShowsTheSproutAndTheLogSaysWhy) {
     struct Case {
         const char* what;
         const char* level2;  // the record of level 2 in the save file, or "" for none
         const char* logged;
+        const char* picture = kSprout;
+        const char* name = "新植物";
     } cases[] = {
-        {"no record", "", "the progress names no award for level 2"},
+        {"no record", "", "has no record of level(s) 1, 2", "Sprites/Plants/WallNut", "坚果墙"},
         {"no plant", R"(, {"Name": "关卡1-3", "Level": 2, "Pass": false})", "the progress names no award for level 2"},
         {"no picture", R"(, {"Name": "关卡1-3", "Plant": "GlassRose", "Level": 2, "Pass": false})",
          "level 2 awards \"GlassRose\", which has no picture \"Sprites/Plants/GlassRose\""},
@@ -75,8 +78,8 @@ TEST(WinAward, WithoutAnAwardOrItsPictureThePacketShowsTheSproutAndTheLogSaysWhy
                                                    c.level2 + "]}"));
         engine::log::Capture logs;
         Shown shown = winAndLook(g, 2);
-        EXPECT_EQ(shown.picture, kSprout);
-        EXPECT_EQ(shown.name, "新植物");
+        EXPECT_EQ(shown.picture, c.picture);
+        EXPECT_EQ(shown.name, c.name);
         EXPECT_TRUE(logs.contains(c.logged)) << "the log does not say: " << c.logged;
     }
 }

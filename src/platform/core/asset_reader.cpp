@@ -79,9 +79,12 @@ bool AssetReader::boolean(const Json& j, const std::string& at, bool& out) {
     return true;
 }
 
-bool AssetReader::string(const Json& j, const std::string& at, std::string& out) {
+bool AssetReader::string(const Json& j, const std::string& at, std::string& out, size_t maxBytes) {
     if (!j.is_string()) return fail(at, "expected a string");
-    out = j.get<std::string>();
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.size() > maxBytes)
+        return fail(at, "a string of " + std::to_string(text.size()) + " bytes; at most " + std::to_string(maxBytes) + " are allowed");
+    out = text;
     return true;
 }
 

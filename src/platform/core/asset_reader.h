@@ -39,7 +39,10 @@ public:
     bool integer(const Json& j, const std::string& at, int& out, int min = std::numeric_limits<int>::min(),
                  int max = std::numeric_limits<int>::max());
     bool boolean(const Json& j, const std::string& at, bool& out);
-    bool string(const Json& j, const std::string& at, std::string& out);
+    // A string of at most `maxBytes` bytes (its UTF-8 encoding): a longer one is a problem, so a file
+    // the player can edit cannot make the game hold and rewrite a title of any size.
+    bool string(const Json& j, const std::string& at, std::string& out,
+                size_t maxBytes = std::numeric_limits<size_t>::max());
 
     // The member, or null when absent (or when `j` is not an object).
     static const Json* member(const Json& j, std::string_view key);

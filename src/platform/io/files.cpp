@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,6 +62,66 @@ std::optional<std::string> readAll(const fs::path& p) {
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
     }
+    ::close(fd);
+    return text;
+}
+
+Entry entryAt(const fs::path& p) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? Entry::Missing : Entry::Other;
+    if (S_ISREG(st.st_mode)) return Entry::File;
+    if (S_ISDIR(st.st_mode)) return Entry::Folder;
+    if (S_ISLNK(st.st_mode)) return Entry::Symlink;
+    if (S_ISFIFO(st.st_mode)) return Entry::Fifo;
+    return Entry::Other;
+}
+
+std::string_view describe(Entry e) {
+    switch (e) {
+    case Entry::Missing: return "nothing (no such file)";
+    case Entry::File: return "a file";
+    case Entry::Folder: return "a folder";
+    case Entry::Symlink: return "a symbolic link";
+    case Entry::Fifo: return "a FIFO (named pipe)";
+    case Entry::Other: break;
+    }
+    return "a device, a socket or something else that cannot be read";
+}
+
+std::optional<std::string> readRegular(const fs::path& p, size_t maxBytes, std::string& why) {
+    const std::string name = p.string();
+    if (Entry e = entryAt(p); e != Entry::File) {
+        why = name + " is " + std::string(describe(e)) + ", not a file";
+        return std::nullopt;
+    }
+    // Checked again on the open descriptor: what was a file a moment ago may have been swapped for a
+    // link or a FIFO since. O_NONBLOCK keeps a FIFO from holding the open.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        why = name + (errno == ELOOP ? " is a symbolic link, not a file" : ": " + std::string(std::strerror(errno)));
+        return std::nullopt;
+    }
+    auto refuse = [&](std::string message) -> std::optional<std::string> {
+        ::close(fd);
+        why = name + message;
+        return std::nullopt;
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return refuse(": " + std::string(std::strerror(errno)));
+    if (!S_ISREG(st.st_mode)) return refuse(" is no longer a file");
+    const std::string tooLarge = " is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return refuse(tooLarge);
+    std::string text;
+    char buffer[1 << 16];
+    while (text.size() <= maxBytes) {
+        const size_t want = std::min(sizeof buffer, maxBytes + 1 - text.size());
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refuse(": " + std::string(std::strerror(errno)));
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    if (text.size() > maxBytes) return refuse(tooLarge);  // it grew after the size was read
     ::close(fd);
     return text;
 }

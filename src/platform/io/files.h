@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::files {
 
@@ -14,6 +15,18 @@ std::filesystem::path dataFolder();
 
 bool exists(const std::filesystem::path& p);
 std::optional<std::string> readAll(const std::filesystem::path& p);
+
+// What is at a path itself: a symlink there is reported as one, never followed.
+enum class Entry { Missing, File, Folder, Symlink, Fifo, Other };
+Entry entryAt(const std::filesystem::path& p);
+// "a folder", "a symbolic link", "a FIFO (named pipe)" ... for log lines.
+std::string_view describe(Entry e);
+
+// Reads the regular file at `p` whole, for files the player can put anything at (the save). Refused,
+// with `why` saying what was found: nothing there, a symlink (its target is never opened), a folder,
+// a FIFO (never waited on), a device or socket (never opened), a file over `maxBytes` (never read
+// past maxBytes + 1 bytes, so a huge or growing file costs no more than that).
+std::optional<std::string> readRegular(const std::filesystem::path& p, size_t maxBytes, std::string& why);
 // Writes a temporary file beside the target (a unique name per write), flushes it to disk, renames
 // it over the target and flushes the folder (so the rename itself survives a power cut), so a crash
 // leaves either the old or the new content, never a torn or empty file, and

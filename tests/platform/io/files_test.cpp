@@ -128,6 +128,43 @@ TEST_F(Files, ReadingAMissingFileOrAFolderGivesNothing) {
     EXPECT_EQ(readAll(dir / "empty.txt"), "");  // an empty file is not a missing one
 }
 
+// What the player can put at a path the game reads: only a regular file within the size is read;
+// everything else is named, and nothing is read through a link or waited for at a FIFO.
+TEST_F(Files, ReadRegularNamesWhatItRefusesAndNeverReadsThroughALink) {
+    using engine::files::Entry;
+    const fs::path file = dir / "file", link = dir / "link", fifo = dir / "fifo", folder = dir / "folder";
+    ASSERT_TRUE(writeAtomic(file, "0123456789"));
+    fs::create_symlink(file, link);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(folder);
+    struct Case {
+        fs::path path;
+        size_t maxBytes;
+        Entry entry;
+        const char* why;  // empty: read
+    } cases[] = {
+        {file, 10, Entry::File, ""},
+        {file, 9, Entry::File, " is larger than 9 bytes"},
+        {link, 100, Entry::Symlink, " is a symbolic link, not a file"},
+        {fifo, 100, Entry::Fifo, " is a FIFO (named pipe), not a file"},
+        {folder, 100, Entry::Folder, " is a folder, not a file"},
+        {dir / "absent", 100, Entry::Missing, " is nothing (no such file), not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        EXPECT_EQ(engine::files::entryAt(c.path), c.entry);
+        std::string why;
+        std::optional<std::string> text = engine::files::readRegular(c.path, c.maxBytes, why);
+        if (*c.why == '\0') {
+            EXPECT_EQ(text, "0123456789");
+            continue;
+        }
+        EXPECT_EQ(text, std::nullopt);
+        EXPECT_EQ(why, c.path.string() + c.why);
+        EXPECT_EQ(why.find("0123"), std::string::npos) << "nothing of the file is in the reason";
+    }
+}
+
 TEST_F(Files, DataFolderHonoursTheEnvironmentAndIsCreated) {
     fs::path wanted = dir / "user" / "data";
     fs::path got;
