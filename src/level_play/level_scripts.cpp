@@ -114,7 +114,7 @@ void LevelScript::tower() {
         engine::log::error("{}: no \"GameOverLine\" to move up to the tower", typeName());
     }
     showHint();
-    if (engine::GameObject* panel = scene.find("BottomCanvas/MotionPanel-left")) panel->setActive(false);
+    if (engine::GameObject* panel = scene.findPath("BottomCanvas/MotionPanel-left")) panel->setActive(false);
     else engine::log::error("{}: no \"BottomCanvas/MotionPanel-left\" to put away", typeName());
 }
 
