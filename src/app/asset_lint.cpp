@@ -7,21 +7,37 @@
 #include "anim/animator.h"
 #include "anim/clip.h"
 #include "anim/controller.h"
+#include "backend/sdl/media_decode.h"
 #include "cards/plant_info.h"
 #include "cards/plant_intro.h"
 #include "core/registry.h"
 #include "engine.h"
 #include "io/files.h"
+#include "hud/caption.h"
 #include "io/log.h"
+#include "lawn/damage.h"
+#include "lawn/hand.h"
+#include "level_play/audio_manage.h"
+#include "level_play/bg_music_control.h"
+#include "level_play/end_menu.h"
+#include "level_play/game_management.h"
 #include "level_play/level_record.h"
+#include "plants/potato_mine.h"
 #include "render/sprite_library.h"
 #include "resources/instantiate.h"
 #include "resources/resources.h"
 #include "resources/sprite_meta.h"
 #include "session/level_manager.h"
 #include "waves/time_node.h"
+#include "waves/zombie_management.h"
+#include "zombies/cone_zombie.h"
+#include "zombies/held_armour.h"
 #include "zombies/ice_block_zombie.h"
+#include "zombies/imp.h"
 #include "zombies/normal_zombie.h"
+#include "zombies/pole_zombie.h"
+#include "zombies/shield2.h"
+#include "zombies/worn_armour.h"
 
 namespace app {
 
@@ -159,6 +175,7 @@ public:
         }
         e_.scene().destroy(&holder);
         e_.scene().flushDestroyed();
+        decodeMedia();
         // A JSON resource that does not parse is met by the walk and by its checker; one line each.
         std::set<std::string> seen;
         std::vector<std::string> out;
@@ -169,6 +186,19 @@ public:
 
 private:
     void problem(const std::string& where, const std::string& what) { problems_.push_back(where + ": " + what); }
+
+    // Every picture and sound the store holds, decoded whole as the game would show or play it.
+    void decodeMedia() {
+        Resources& res = e_.resources();
+        MediaDecoder decoder;
+        for (AssetKind kind : {AssetKind::Sprite, AssetKind::Sound})
+            for (const std::string& path : res.list(kind)) {
+                auto file = res.locate(kind, path);
+                if (!file) continue;
+                if (auto why = kind == AssetKind::Sprite ? decoder.picture(*file) : decoder.sound(*file))
+                    problem(file->lexically_relative(res.root()).generic_string(), *why);
+            }
+    }
 
     void take(const BuildReport& report) { problems_.insert(problems_.end(), report.problems.begin(), report.problems.end()); }
 
@@ -240,6 +270,17 @@ private:
         if (auto* a = dynamic_cast<Animator*>(&c); a && !a->controller.empty()) checkEvents(*a, o, file);
         if (auto* r = dynamic_cast<engine::SpriteResolver*>(&c); r && !r->label.empty()) checkLook(*r, r->category, r->label, o, file);
         if (auto* ice = dynamic_cast<game::IceBlockZombie*>(&c)) checkIceLooks(*ice, o, file);
+        if (auto* z = dynamic_cast<game::Zombie*>(&c)) checkHitSounds(z->audioOfBeingAttacked, c, o, file);
+        if (auto* shield = dynamic_cast<game::Shield2*>(&c)) checkHitSounds(shield->audioOfBeingAttacked, c, o, file);
+        if (auto* armour = dynamic_cast<game::StagedArmour*>(&c)) checkHitSounds(armour->hitSound, c, o, file);
+    }
+
+    // A hit sound's stem names the two variants a hit alternates between.
+    void checkHitSounds(const std::string& stem, Component& c, GameObject& o, const std::string& file) {
+        if (stem.empty()) return;
+        for (const char* n : {"1", "2"})
+            if (!e_.resources().exists(AssetKind::Sound, stem + n))
+                problem(file, o.name() + ": " + c.typeName() + " names a missing sound \"" + stem + n + "\"");
     }
 
     // A part's look by category and label needs a sprite library above it that holds the pair.
@@ -329,17 +370,29 @@ const std::vector<RequiredResource>& requiredResources() {
             {AssetKind::Template, "Prefabs/UI/Effect/LawnMower", {}},
             {AssetKind::Template, "Prefabs/Sun/FlowerSun", {}},
             {AssetKind::Template, "Prefabs/Effects/SunSpray", {}},
-            {AssetKind::Sound, "Sounds/UI/SeedAndShovelBank/plant", {}},
-            {AssetKind::Sound, "Sounds/UI/winMusic", {}},
-            {AssetKind::Sound, "Sounds/UI/loseMusic", {}},
-            {AssetKind::Sound, "Sounds/Background/Music_SelectCard", {}},
             {AssetKind::Template, "Prefabs/UI/Card/Card", {}},
-            {AssetKind::Sound, "Sounds/UI/graveButtonClick", {}},
-            {AssetKind::Sound, "Sounds/UI/tap", {}},
         };
-        // What the pole vaulter, the ice block and the imp load by name; the imp is also spawned by name.
-        for (const char* sound : {"Sounds/Zombies/pole", "Sounds/Zombies/Imp", "Sounds/Zombies/CarBoom"})
-            t.push_back({AssetKind::Sound, sound, {}});
+        // Every sound the code plays by name, from the code's own names for them (a test holds
+        // each sound path written in the code to this list). Names built from a stem and a number
+        // are listed for every number the code draws.
+        auto sound = [&t](std::string path) { t.push_back({AssetKind::Sound, std::move(path), {}}); };
+        for (const char* s : {game::Hand::kPlantSound, game::EndMenu::kWinMusic, game::EndMenu::kLoseMusic,
+                              game::AudioManage::kGraveClick, game::AudioManage::kTap, game::PoleZombie::kVaultSound,
+                              game::Imp::kYawSound, game::Imp::kBoomSound, game::MineHead::kArmingSound,
+                              game::Zombie::kChillSound, game::Zombie::kHeadFallSound, game::Zombie::kFallSound,
+                              game::FlagZombie::kStirSound, game::HornZombie::kHornSound})
+            sound(s);
+        sound(std::string(game::BGMusicControl::kMusicFolder) + game::GameManagement::kCardPhaseMusic);
+        for (int i = 1; i <= game::Zombie::kChompSounds; ++i) sound(game::Zombie::kChompSound + std::to_string(i));
+        for (int i = 1; i <= game::ZombieManagement::kGroans; ++i) sound(game::ZombieManagement::kGroanSound + std::to_string(i));
+        // A hit sound alternates between its two variants; templates name more stems (checked with them).
+        for (const char* hit : {game::Zombie::kBodyHit, game::ConeZombie::kConeHit, game::kMetalHit})
+            for (const char* n : {"1", "2"}) sound(hit + std::string(n));
+        // A plant dying by a reason that has a sound (a root handing its heads on goes quietly).
+        for (game::DeathReason r : {game::DeathReason::Eaten, game::DeathReason::Bow, game::DeathReason::Shovel})
+            sound(game::Hand::deathSound(game::word(r)));
+        sound("Sounds/Plants/fire");  // the lobbed potato's launch
+        // The imp is spawned by name.
         t.push_back({AssetKind::Template, "Prefabs/Zombies/Imp", {}});
         // The projectiles the shooters load by path.
         for (const char* bullet : {"SnowPea", "ShortPea", "ShortSnowPea", "PotatoBullet", "FirePea", "FirePeaPod", "PeaPod",
@@ -347,36 +400,30 @@ const std::vector<RequiredResource>& requiredResources() {
                                    "FumeShroomBullet2", "FumeShroomBullet3", "FumeShroomBullet4", "Cherry", "ChomperBullet"})
             t.push_back({AssetKind::Template, std::string("Prefabs/Bullets/") + bullet, {}});
         // The wear pictures the nuts put on by name (the helmets on a wall-nut wear the armour's
-        // stages, listed below), the potato explosion, the helmets a chomper head on a wall-nut plants
-        // by name, and the potato family's sounds.
+        // stages, listed below), the potato explosion and the helmets a chomper head on a wall-nut
+        // plants by name.
         for (const char* picture :
              {"Sprites/Plants/WallNut/Wallnut_Body", "Sprites/Plants/WallNut/Wallnut_Cracked1", "Sprites/Plants/WallNut/Wallnut_Cracked2",
               "Sprites/Plants/TallNut/Tallnut_body", "Sprites/Plants/TallNut/Tallnut_cracked1", "Sprites/Plants/TallNut/Tallnut_cracked2"})
             t.push_back({AssetKind::Sprite, picture, {}});
         for (const char* path : {"Prefabs/Effects/PotatoMine", "Prefabs/Plants/Head/Cone/Cone_WallNut", "Prefabs/Plants/Head/Bucket/Bucket_WallNut"})
             t.push_back({AssetKind::Template, path, {}});
-        for (const char* sound : {"Sounds/Plants/PotatoMine/arm", "Sounds/Plants/fire"}) t.push_back({AssetKind::Sound, sound, {}});
-        // The armour's damage stages and hit sounds, and the chill's sound.
+        // The armour's damage stages.
         for (const char* stage : {"ConeZombie/Zombie_cone2", "ConeZombie/Zombie_cone3", "BucketZombie/Zombie_bucket2",
                                   "BucketZombie/Zombie_bucket3", "DoorZombie/door2", "DoorZombie/door3",
                                   "PaperZombie/Zombie_paper2", "PaperZombie/Zombie_paper3"})
             t.push_back({AssetKind::Sprite, std::string("Sprites/Zombies/") + stage, {}});
-        for (const char* hit : {"bodyhit", "conehit", "buckethit"})
-            for (const char* n : {"1", "2"}) t.push_back({AssetKind::Sound, std::string("Sounds/Zombies/") + hit + n, {}});
-        t.push_back({AssetKind::Sound, "Sounds/Plants/frozen", {}});
         t.push_back({AssetKind::Template, "Prefabs/Zombies/BucketZombie", {}});  // the horn zombie's call
         // The captions' pictures and sounds, named by the caption player.
         for (const char* caption : {"StartReady", "StartSet", "StartPlant", "HugeWave", "FinalWave"}) {
             t.push_back({AssetKind::Sprite, std::string("Sprites/UI/Caption/") + caption, {}});
-            t.push_back({AssetKind::Sound, std::string("Sounds/UI/Caption/") + caption, {}});
+            sound(game::Caption::kSoundPrefix + std::string(caption));
         }
         // What the walking zombies load by name: the torn sleeve (the cone's cracks are above), the
-        // kinds the flag wave and the horn call in, and the rally and the blast.
+        // kinds the flag wave and the horn call in.
         t.push_back({AssetKind::Sprite, game::NormalZombie::kTornUpperArm, {}});
         for (const char* kind : {"FlagZombie", "HornZombie", "ConeZombie"})
             t.push_back({AssetKind::Template, std::string("Prefabs/Zombies/") + kind, {}});
-        for (const char* sound : {game::FlagZombie::kStirSound, game::HornZombie::kHornSound})
-            t.push_back({AssetKind::Sound, sound, {}});
         // Each level's record, with the layout, background and music it names.
         for (int level : game::playableLevels())
             t.push_back({AssetKind::Text, game::levelRecordPath(level),

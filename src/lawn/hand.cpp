@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-const engine::SoundPath kPlantSound{"Sounds/UI/SeedAndShovelBank/plant"};
-
 template <class T>
 T* componentOn(engine::GameObject* o) {
     return o ? o->getComponent<T>() : nullptr;
@@ -71,12 +69,12 @@ void Hand::dropCard() {
 }
 
 void Hand::playPlantSound(engine::AudioSource* source) {
-    if (source) source->playOneShot(kPlantSound);
+    if (source) source->playOneShot(engine::SoundPath{kPlantSound});
 }
 
 void Hand::playDeathSound(engine::AudioSource* source, const std::string& reason) {
     if (!source || reason.empty()) return;
-    engine::SoundPath sound{"Sounds/Plants/" + reason};
+    engine::SoundPath sound{deathSound(reason)};
     if (source->engine().resources().exists(engine::AssetKind::Sound, sound.path)) source->playOneShot(sound);
 }
 

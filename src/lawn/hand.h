@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/object.h"
 
@@ -41,9 +42,12 @@ public:
     // Puts the card back (the right button's cancel).
     void dropCard();
 
+    static constexpr const char* kPlantSound = "Sounds/UI/SeedAndShovelBank/plant";
     // The planting sound, on `source`.
     static void playPlantSound(engine::AudioSource* source);
-    // The death sound "Sounds/Plants/" + reason, when the reason is not "" and the sound exists.
+    // The death sound of a reason's word.
+    static std::string deathSound(std::string_view reason) { return "Sounds/Plants/" + std::string(reason); }
+    // The reason's death sound, when the reason is not "" and the sound exists.
     static void playDeathSound(engine::AudioSource* source, const std::string& reason);
 
 private:

@@ -59,7 +59,7 @@ void BGMusicControl::changeMusic(const std::string& name) {
         engine::log::error("BGMusicControl on \"{}\": no AudioSource to play \"{}\"", gameObject().name(), name);
         return;
     }
-    a->setClip("Sounds/Background/" + name);
+    a->setClip(kMusicFolder + name);
     a->loop = true;
     a->play();
 }

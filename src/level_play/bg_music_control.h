@@ -26,6 +26,7 @@ namespace game {
 
 class BGMusicControl : public engine::Component {
 public:
+    static constexpr const char* kMusicFolder = "Sounds/Background/";  // a track's name follows
     engine::Ref<engine::Animator> animator;  // the fade, found on creation and disabled at once
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::Slider> slider;      // the music volume slider, if the scene has one

@@ -37,7 +37,7 @@ void EndMenu::gameOver() {
     if (winImage) winImage->setActive(false);
     gameObject().setActive(true);
     if (backgroundAudio) backgroundAudio->stop();
-    playOwn("Sounds/UI/loseMusic");
+    playOwn(kLoseMusic);
 }
 
 void EndMenu::win() {
@@ -81,7 +81,7 @@ void EndMenu::showAward() {
 
 void EndMenu::ClickWin() {
     if (backgroundAudio) backgroundAudio->stop();
-    playOwn("Sounds/UI/winMusic");
+    playOwn(kWinMusic);
     engine::Animator* anim = winImage ? winImage->getComponent<engine::Animator>() : nullptr;
     if (anim) anim->setBool("award", true);
     else engine::log::error("EndMenu: the win picture has no Animator for \"award\"");

@@ -22,6 +22,8 @@ namespace game {
 class EndMenu : public engine::Component {
 public:
     static constexpr float kWinPanelDelay = 5;
+    static constexpr const char* kWinMusic = "Sounds/UI/winMusic";
+    static constexpr const char* kLoseMusic = "Sounds/UI/loseMusic";
 
     engine::Ref<engine::GameObject> loseImage;
     engine::Ref<engine::GameObject> winImage;

@@ -69,7 +69,7 @@ void GameManagement::awake() {
     } else {
         engine::log::error("GameManagement: no moveCamera on its camera");
     }
-    if (auto* music = componentOf<BGMusicControl>(background)) music->changeMusic("Music_SelectCard");
+    if (auto* music = componentOf<BGMusicControl>(background)) music->changeMusic(kCardPhaseMusic);
     else engine::log::error("GameManagement: no BGMusicControl on its background");
 }
 

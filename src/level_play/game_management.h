@@ -37,6 +37,7 @@ namespace game {
 class GameManagement : public engine::Component {
 public:
     static constexpr float kDefaultCautionSeconds = 5;
+    static constexpr const char* kCardPhaseMusic = "Music_SelectCard";
     static constexpr float kMowerX = -3.2f;
 
     engine::Ref<LevelController> levelController;

@@ -20,9 +20,6 @@ namespace game {
 
 namespace {
 
-// The arming sound a potato head plays itself when no mine is there to play it.
-constexpr const char* kArmingSound = "Sounds/Plants/PotatoMine/arm";
-
 void setAnimatorEnabled(engine::Animator* a, bool on) {
     if (a) a->setEnabled(on);
 }

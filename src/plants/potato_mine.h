@@ -59,6 +59,8 @@ private:
 
 class MineHead : public Head {
 public:
+    // The arming sound a head plays itself when no mine is there to play it.
+    static constexpr const char* kArmingSound = "Sounds/Plants/PotatoMine/arm";
     float growingTime = 15;
 
     static void describe(engine::TypeBuilder<MineHead>& t);

@@ -24,7 +24,6 @@ constexpr float kBossSpawnInset = 0.2f;
 constexpr int kFlagWaveFromLevel = 4;
 constexpr int kFlagWaveFromDifficulty = 3;
 constexpr float kGroanPauseMin = 7, kGroanPauseMax = 10;
-constexpr int kGroans = 6;
 }  // namespace
 
 void ZombieManagement::describe(engine::TypeBuilder<ZombieManagement>& t) {
@@ -217,7 +216,7 @@ engine::Routine ZombieManagement::ZombieRoar() {
     for (;;) {
         if (zombieNum_now > 0)
             if (auto* sound = getComponent<engine::AudioSource>())
-                sound->playOneShot(engine::SoundPath{"Sounds/Zombies/groan" + std::to_string(engine().random().range(1, kGroans + 1))});
+                sound->playOneShot(engine::SoundPath{kGroanSound + std::to_string(engine().random().range(1, kGroans + 1))});
         co_await engine::wait(engine().random().range(kGroanPauseMin, kGroanPauseMax));
     }
 }

@@ -40,6 +40,9 @@ public:
     int zombieNum_now = 0;
     // No schedule, summons or script may fill the lawn past this: beyond it a frame would crawl.
     static constexpr int kMostZombies = 2000;
+    // The groans a lawn with zombies gives now and then: kGroanSound and "1" to kGroans.
+    static constexpr const char* kGroanSound = "Sounds/Zombies/groan";
+    static constexpr int kGroans = 6;
     int mostZombies = kMostZombies;  // the cap; a test may lower it
 
     std::vector<int> rowList;                   // rows not yet drawn in this cycle

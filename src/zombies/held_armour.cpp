@@ -27,7 +27,7 @@ void Door::start() {
     Shield2::start();
     crackedPoint1 = 2 * bloodVolume / 3;
     crackedPoint2 = bloodVolume / 3;
-    audioOfBeingAttacked = "Sounds/Zombies/buckethit";
+    audioOfBeingAttacked = kMetalHit;
 }
 
 void Door::beAttacked(const Hit& hit) {
@@ -99,7 +99,7 @@ void ZombieScissor::describe(engine::TypeBuilder<ZombieScissor>& t) { t.field("c
 
 void ZombieScissor::start() {
     Shield2::start();
-    audioOfBeingAttacked = "Sounds/Zombies/buckethit";
+    audioOfBeingAttacked = kMetalHit;
 }
 
 void ZombieScissor::drop() {

@@ -11,6 +11,9 @@
 
 namespace game {
 
+// The hit sound of held metal (a door, the scissors); "1" or "2" is added.
+inline constexpr const char* kMetalHit = "Sounds/Zombies/buckethit";
+
 class Door : public Shield2 {
 public:
     static constexpr float kLostReach = 0.6f;  // the zombie's reach once the door is lost

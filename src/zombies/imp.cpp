@@ -23,7 +23,7 @@ void Imp::start() {
     invoke("impYaw", kYawDelay);
 }
 
-void Imp::impYaw() { playOnce("Sounds/Zombies/Imp"); }
+void Imp::impYaw() { playOnce(kYawSound); }
 
 // No reach test and no bite: whatever of its row it touches is gone.
 void Imp::onTriggerEnter(engine::Collider& other) {
@@ -71,7 +71,7 @@ void Imp::SunPause(float) {
 }
 
 void Imp::playBoom() {
-    playOnce("Sounds/Zombies/CarBoom");
+    playOnce(kBoomSound);
     if (engine::GameObject* cloud = BombCloudLittle.get()) cloud->setActive(true);
 }
 

@@ -13,6 +13,9 @@ namespace game {
 
 class Imp : public Zombie {
 public:
+    static constexpr const char* kYawSound = "Sounds/Zombies/Imp";
+    static constexpr const char* kBoomSound = "Sounds/Zombies/CarBoom";
+
     engine::Ref<engine::GameObject> BombCloudLittle;  // the small cloud part, hidden until playBoom
 
     static void describe(engine::TypeBuilder<Imp>& t);

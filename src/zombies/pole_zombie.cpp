@@ -51,7 +51,7 @@ void PoleZombie::walk() {
     if (engine::Animator* a = myAnimator.get()) a->setBool("Jump", false);
 }
 
-void PoleZombie::playAudio() { playOnce("Sounds/Zombies/pole"); }
+void PoleZombie::playAudio() { playOnce(kVaultSound); }
 
 void PoleZombie::hidePole() {
     if (engine::GameObject* p = pole.get()) p->setActive(false);

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kUpperArm = "Zombie_body/Zombie_outerarm_upper";
     static constexpr const char* kTornUpperArm = "Sprites/Zombies/NormalZombie/Zombie_outerarm_upper2";
     static constexpr int kArmRegrowth = 100;  // healed above this, the arm is back
+    static constexpr const char* kVaultSound = "Sounds/Zombies/pole";
 
     engine::Ref<engine::GameObject> pole;  // the pole part, shown until the vault lands
     engine::Ref<engine::GameObject> det;   // the vault sensor ahead of it, hidden once it jumps

@@ -196,7 +196,7 @@ void Zombie::attack() {
     if (Plant* p = plant.get()) p->beAttacked(Hit::bite(attackPower));
 }
 
-void Zombie::PlayEatAudio() { playOnce("Sounds/Zombies/chomp" + std::to_string(engine().random().range(1, 3))); }
+void Zombie::PlayEatAudio() { playOnce(kChompSound + std::to_string(engine().random().range(1, kChompSounds + 1))); }
 
 // ---- Damage and healing ----
 
@@ -251,7 +251,7 @@ void Zombie::die() {
     }
     disableCollider();
     hideHead();
-    playOnce("Sounds/Zombies/fallhead");
+    playOnce(kHeadFallSound);
     if (engine::Animator* a = myAnimator.get()) a->setBool("Die", true);
 }
 
@@ -263,7 +263,7 @@ void Zombie::hideHead() {
             if (h) d->setPosition(h->position());
             d->setActive(true);
         }
-    playOnce("Sounds/Zombies/fallhead");
+    playOnce(kHeadFallSound);
 }
 
 void Zombie::hideArm() {
@@ -274,10 +274,10 @@ void Zombie::hideArm() {
             if (a) d->setPosition(a->position());
             d->setActive(true);
         }
-    playOnce("Sounds/Zombies/fallhead");
+    playOnce(kHeadFallSound);
 }
 
-void Zombie::fallDown() { playOnce("Sounds/Zombies/zombie_falling"); }
+void Zombie::fallDown() { playOnce(kFallSound); }
 
 void Zombie::disappear() { gameObject().scene().destroy(&gameObject()); }
 

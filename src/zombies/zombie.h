@@ -45,6 +45,13 @@ public:
     static constexpr int kOrderLimit = 20000;   // every zombie part draws below this
     static constexpr int kCrushDamage = 1800;
     static constexpr int kBurnDamage = 10;
+    // The sounds every zombie plays by name; the asset lint checks each is there.
+    static constexpr const char* kBodyHit = "Sounds/Zombies/bodyhit";  // hit sounds add "1" or "2"
+    static constexpr const char* kChompSound = "Sounds/Zombies/chomp";  // adds "1" to kChompSounds
+    static constexpr int kChompSounds = 2;
+    static constexpr const char* kHeadFallSound = "Sounds/Zombies/fallhead";
+    static constexpr const char* kFallSound = "Sounds/Zombies/zombie_falling";
+    static constexpr const char* kChillSound = "Sounds/Plants/frozen";
 
     float speed = 1;          // nominal animation speed
     float oriSpeed = 1;       // own animation speed after the difficulty factor
@@ -58,7 +65,7 @@ public:
     engine::Ref<Plant> plant; // the last plant it started eating
     engine::Ref<engine::Animator> myAnimator;
     engine::Ref<engine::AudioSource> audioSource;
-    std::string audioOfBeingAttacked = "Sounds/Zombies/bodyhit";
+    std::string audioOfBeingAttacked = kBodyHit;
     int audioIndex = 1;
     bool poison = false;
     bool cold = false;

@@ -73,7 +73,7 @@ void Zombie::poisonHurt() { beAttacked(Hit::poison(kPoisonTickDamage)); }
 void Zombie::beCold() {
     if (!cold) {
         cold = true;
-        playOnce("Sounds/Plants/frozen");
+        playOnce(kChillSound);
         speedBeforeCold_ = speed;
         chilledSpeed_ = oriSpeed * kColdFactor;
         speed = chilledSpeed_;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <regex>
+#include <sstream>
 
 #include "app/game_registration.h"
 #include "app/smoke_scene.h"
@@ -223,6 +225,82 @@ TEST(AssetLint, AnOfferedPlantWithoutTemplateAndAHeadAmongTheDrawnRootsAreListed
              "PlantData: \"Mine\" at position 8 is a root; the belts and presents draw heads from 8 to 15"})
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
     EXPECT_EQ(all.find("\"CherryBombRoot\" is offered"), std::string::npos) << "nothing offers it";
+}
+
+}  // namespace
+
+namespace {
+
+// The lint decodes every picture and sound through the game's own loaders, which would take a
+// half-cut file without a word: each file that does not decode whole is one problem naming it.
+TEST(AssetLint, APictureOrSoundThatDoesNotDecodeWholeIsOneProblemNamingIt) {
+    testsupport::ScratchDir tree("rootstock-lint");
+    tree.linkAll(ROOTSTOCK_ASSETS_DIR);
+    const fs::path assets = ROOTSTOCK_ASSETS_DIR;
+    auto cutInHalf = [&](const std::string& file) {
+        std::string bytes = *engine::files::readAll(assets / file);
+        tree.write(file, bytes.substr(0, bytes.size() / 2));
+    };
+    cutInHalf("Sprites/Plants/PeaRoot.svg");
+    tree.write("Sounds/Zombies/chomp1.wav", "");
+    cutInHalf("Sounds/Background/Music_Day.ogg");
+    testsupport::ScopedEnv env("ROOTSTOCK_ASSETS", tree.path().c_str());
+    testsupport::ProgramRun run = testsupport::runRootstock("--lint", false);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.output,
+              "Sprites/Plants/PeaRoot.svg: cut short: it does not end with the closing </svg>\n"
+              "Sounds/Background/Music_Day.ogg: cut short: its last page is not whole\n"
+              "Sounds/Zombies/chomp1.wav: does not decode: the file is empty\n"
+              "3 problems\n");
+}
+
+// A sound the code names is checked by the lint, whether the code names it whole, builds it from a
+// stem and a number, or takes its stem from a template.
+TEST(AssetLint, ASoundTheCodeNamesIsAProblemWhenItIsGone) {
+    testsupport::ScratchDir tree("rootstock-lint");
+    tree.linkAll(ROOTSTOCK_ASSETS_DIR);
+    const char* gone[] = {"Sounds/Zombies/chomp1", "Sounds/Zombies/groan6", "Sounds/Zombies/fallhead",
+                          "Sounds/Plants/beEated", "Sounds/Zombies/conehit2", "Sounds/UI/buttonclick"};
+    for (const char* sound : gone) fs::remove(tree.path() / (std::string(sound) + ".wav"));
+    std::vector<std::string> problems = lint(tree.path());
+    for (const std::string sound : gone)
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(sound) != std::string::npos && p.find("missing sound") != std::string::npos;
+        })) << sound << " is gone unnoticed:\n" << joined(problems);
+}
+
+}  // namespace
+
+namespace {
+
+// The code names its sounds through constants the table is built from; this holds every sound path
+// written anywhere in the code to the table: a whole name is in it, and a stem the code adds a word
+// or a number to begins some name in it.
+TEST(AssetLint, EverySoundPathWrittenInTheCodeIsInTheTableOfWhatTheGameLoadsByName) {
+    std::vector<std::string> table;
+    for (const app::RequiredResource& r : app::requiredResources())
+        if (r.kind == engine::AssetKind::Sound) table.push_back(r.path);
+    const std::regex literal(R"re("(Sounds/[^"]*)")re");
+    std::vector<std::string> unlisted;
+    int found = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(ROOTSTOCK_SOURCE_DIR)) {
+        if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
+        std::istringstream text(*engine::files::readAll(entry.path()));
+        int number = 0;
+        for (std::string line; std::getline(text, line);) {
+            ++number;
+            line = line.substr(0, line.find("//"));  // comments may name sounds freely
+            for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m) {
+                const std::string path = (*m)[1];
+                ++found;
+                if (std::none_of(table.begin(), table.end(), [&](const std::string& t) { return t.starts_with(path); }))
+                    unlisted.push_back(entry.path().lexically_relative(ROOTSTOCK_SOURCE_DIR).string() + ":" +
+                                       std::to_string(number) + ": " + path);
+            }
+        }
+    }
+    EXPECT_GT(found, 0) << "no sound path found under " << ROOTSTOCK_SOURCE_DIR;
+    EXPECT_TRUE(unlisted.empty()) << "sounds the code names but requiredResources() does not list:\n" << joined(unlisted);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"Sprites/Broken/NoViewBox", "NoViewBox.svg has no viewBox", true},
                     BadPicture{"Sprites/Broken/BadViewBox", "BadViewBox.svg has a bad viewBox \"0 0 wide 20\"", true},
                     BadPicture{"Sprites/Broken/BadPivot", "BadPivot.meta.json at /pivot/1: expected a number", true},
-                    BadPicture{"Sprites/Broken/BrokenMeta", "BrokenMeta.meta.json:1:", true}));
+                    BadPicture{"Sprites/Broken/BrokenMeta", "BrokenMeta.meta.json:1:", true},
+                    BadPicture{"Sprites/Broken/CutShort", "CutShort.svg is cut short", true}));
 
 TEST(TextureCache, AMissingPictureIsLoggedOnceAndLeavesTheRestDrawn) {
     auto e = makeEmptySandbox(kBackdrop);

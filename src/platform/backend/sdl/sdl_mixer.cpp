@@ -7,6 +7,7 @@
 #include <string>
 
 #include "io/log.h"
+#include "resources/media_check.h"
 
 namespace engine {
 
@@ -85,6 +86,7 @@ Mix_Chunk* SdlMixer::chunk(const std::string& clip) {
     if (!p.empty()) {
         c = Mix_LoadWAV(p.c_str());
         if (!c) log::error("sound: cannot decode {}: {}", p.string(), Mix_GetError());
+        else if (auto cut = mediaFileCutShort(p)) log::error("sound: {}; it plays as far as it goes", *cut);
     }
     chunks_[clip] = c;
     return c;
@@ -99,6 +101,7 @@ Mix_Music* SdlMixer::music(const std::string& clip) {
         m = Mix_LoadMUS(p.c_str());
         // Decoded whole on a channel instead, where that fails too it says so.
         if (!m) log::warn("sound: cannot stream {}: {}", p.string(), Mix_GetError());
+        else if (auto cut = mediaFileCutShort(p)) log::error("sound: {}; it plays as far as it goes", *cut);
     }
     music_[clip] = m;
     return m;

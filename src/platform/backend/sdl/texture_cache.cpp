@@ -10,6 +10,7 @@
 
 #include "io/files.h"
 #include "io/log.h"
+#include "resources/media_check.h"
 #include "resources/resources.h"
 #include "resources/sprite_meta.h"
 
@@ -158,6 +159,9 @@ TextureCache::Source TextureCache::load(const std::string& path) const {
     }
     s.bytes = std::move(*bytes);
     s.svg = file->extension() == ".svg";
+    // SDL_image draws a half-cut picture as far as it goes; it is drawn so, and said once.
+    if (auto cut = mediaCutShort(s.bytes, file->extension().string()))
+        log::error("sprites: {} is {}; it is drawn as far as it goes", file->string(), *cut);
     if (s.svg) {
         auto root = readRootTag(s.bytes);
         if (!root) {

@@ -6,6 +6,7 @@
 // The pivot is the viewBox point (0, 0), or the "pivot" of a Name.meta.json beside the picture.
 // Textures filter linearly whatever the global hint says, so the window and screenshots agree.
 // A missing or unreadable picture is logged once and gives a Picture without texture.
+// A half-cut one is logged once and drawn as far as it goes.
 #pragma once
 
 #include <SDL.h>
