@@ -13,6 +13,7 @@
 #include "app/asset_lint.h"
 #include "app/automation.h"
 #include "app/autoplay_command.h"
+#include "app/control_commands.h"
 #include "app/game_commands.h"
 #include "app/game_registration.h"
 #include "app/lawn_commands.h"
@@ -62,6 +63,12 @@ CLI::Validator seedValidator() {
 
 std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
     CLI::App cli{"Rootstock, a lane-defence game"};
+    cli.footer(
+        "Script commands (one a line, README.md says more):\n"
+        "  wait SECONDS, press X Y, rpress, key NAME, hold KEY SECONDS, click TYPE [N], dump FILE,\n"
+        "  screenshot FILE, level N, menu-button NAME, level-button N, difficulty D, sun N,\n"
+        "  until fight|cleared|win|loss [T], pick NAME, confirm, card NAME [S], cell ROW COL [QUARTER],\n"
+        "  shovel, scissors, spawn TEMPLATE ROW, tap-sun, collect on|off");
     cli.add_flag("--headless", out.headless, "Run without a window (automation, tests)");
     cli.add_option("--seed", out.seed, "Seed of the random source")->check(seedValidator());
     cli.add_option("--scene", out.scene, "Scene to start in (default: Menu)");
@@ -216,6 +223,7 @@ int run(const Options& o) {
         addSelectionCommands(runner);
         addMenuCommands(runner);
         addSunCommands(runner);
+        addControlCommands(runner);
         if (!runner.run(*text, o.script)) {
             say("rootstock: " + runner.error());
             writeSound();

@@ -11,6 +11,7 @@
 #include "projectiles/register.h"
 #include "session/game_session.h"
 #include "sun/register.h"
+#include "tower/register.h"
 #include "waves/register.h"
 #include "zombies/register.h"
 
@@ -28,6 +29,7 @@ void registerGame(engine::Engine& engine) {
     registerZombies(registry);
     registerWaves(registry);
     registerProjectiles(registry);
+    registerTower(registry);
     registerMenu(registry);
     registerMenuScreens(registry);
 }

@@ -4,6 +4,7 @@
 
 #include "core/registry.h"
 #include "engine.h"
+#include "tower/tower.h"
 #include "zombies/shield1.h"
 #include "zombies/shield2.h"
 #include "zombies/zombie.h"
@@ -43,6 +44,15 @@ Json describeZombie(const game::Zombie& z) {
     return out;
 }
 
+// What the tower's player sees: the weapon shown, where the turret points (degrees, counterclockwise
+// from straight ahead), the extra peas bought and the volley shots still to come.
+Json describeTower(const game::Tower& t) {
+    return {{"headNum", t.headNum},
+            {"turretAngle", std::round(t.turretAngle() * 1000) / 1000},
+            {"peaNum", t.peaNum},
+            {"boomNum", t.boomNum}};
+}
+
 }  // namespace
 
 engine::Json dumpState(engine::Engine& e) {
@@ -65,6 +75,7 @@ engine::Json dumpState(engine::Engine& e) {
                       {"components", std::move(comps)}};
         if (const auto* z = o.getComponent<game::Zombie>())
             entry["zombie"] = describeZombie(*z);
+        if (const auto* t = o.getComponent<game::Tower>()) entry["tower"] = describeTower(*t);
         objects.push_back(std::move(entry));
     });
     return {{"time", e.time().time()},

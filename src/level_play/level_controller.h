@@ -33,7 +33,7 @@ protected:
     // Sets the text of "Sun Text", which the sun counter parses on its first frame.
     void presetSun(const std::string& text);
     void scheduleAction(const char* method);
-    // FIXME: the belt switch and the tower set-up are not built yet.
+    // FIXME: the belt switch is not built yet.
     void actionNotBuilt(const char* method);
 };
 

@@ -8,6 +8,7 @@
 #include "level_play/game_management.h"
 #include "level_play/level_record.h"
 #include "level_play/ui_management.h"
+#include "render/sprite.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ constexpr Hint kHints[] = {
     {0, "请在同一格连续种下三个豌豆根", 10},
     {1, "阳光足够时可以直接将头种在地上", 10},
     {2, "尝试将不同的头种在坚果上", 10},
+    {4, "W，S转动方向，数字1-4切换武器！", 10},
     {14, "他正在凝视你", GameManagement::kDefaultCautionSeconds},
     {101, "所有植物无消耗无冷却", GameManagement::kDefaultCautionSeconds},
 };
@@ -47,6 +49,12 @@ const Hint* hintOf(int level) {
 // The second level's gift: three-socket pea roots in the first cells of these layout children.
 constexpr const char* kPresetRoot = "PeaRoot2";
 constexpr size_t kPresetRootRows[] = {1, 3};
+
+// The turret level: the tower stands in the first cell of this layout child, and the line that
+// ends the level moves this far right, up to the tower's stand.
+constexpr const char* kTowerRoot = "Tower";
+constexpr size_t kTowerRow = 1;
+constexpr float kGameOverLineShift = 1.7f;
 
 }  // namespace
 
@@ -97,7 +105,17 @@ void LevelScript::belt() {
 
 void LevelScript::tower() {
     announce("tower");
-    actionNotBuilt("tower");
+    engine::Scene& scene = gameObject().scene();
+    plantGift(kTowerRoot, kTowerRow);
+    if (engine::GameObject* line = scene.find("GameOverLine")) {
+        if (auto* sprite = line->getComponent<engine::Sprite>()) sprite->setEnabled(true);
+        line->setPosition(line->position() + engine::Vec3{kGameOverLineShift, 0, 0});
+    } else {
+        engine::log::error("{}: no \"GameOverLine\" to move up to the tower", typeName());
+    }
+    showHint();
+    if (engine::GameObject* panel = scene.findPath("BottomCanvas/MotionPanel-left")) panel->setActive(false);
+    else engine::log::error("{}: no \"BottomCanvas/MotionPanel-left\" to put away", typeName());
 }
 
 void LevelScript::announce(const char* method) {
@@ -111,24 +129,21 @@ void LevelScript::showHint() {
     else engine::log::error("{}: no game manager beside the level script to show its hint", typeName());
 }
 
+void LevelScript::presetRoots() {
+    for (size_t row : kPresetRootRows) plantGift(kPresetRoot, row);
+}
+
 // A gift, so nothing is paid for it, whatever card the player holds; a cell the player has already
 // planted keeps its plant.
-void LevelScript::presetRoots() {
+void LevelScript::plantGift(const char* root, size_t row) {
     engine::GameObject* layout = gameObject().scene().find("Planting Management");
-    for (size_t row : kPresetRootRows) {
-        engine::GameObject* line = layout ? layout->child(row) : nullptr;
-        engine::GameObject* cell = line ? line->child(0) : nullptr;
-        auto* grid = cell ? cell->getComponent<PlantGrid>() : nullptr;
-        if (!grid) {
-            engine::log::error("{}: the planting layout has no first cell in child {}", typeName(), row);
-            continue;
-        }
-        if (grid->havePlanted) {
-            engine::log::info("{}: the first cell of child {} is planted already; it keeps its plant", typeName(), row);
-            continue;
-        }
-        grid->plant(kPresetRoot, false);
-    }
+    engine::GameObject* line = layout ? layout->child(row) : nullptr;
+    engine::GameObject* cell = line ? line->child(0) : nullptr;
+    auto* grid = cell ? cell->getComponent<PlantGrid>() : nullptr;
+    if (!grid) return engine::log::error("{}: the planting layout has no first cell in child {}", typeName(), row);
+    if (grid->havePlanted)
+        return engine::log::info("{}: the first cell of child {} is planted already; it keeps its plant", typeName(), row);
+    grid->plant(root, false);
 }
 
 // No cost and no cooling for every card of the level, and the row buttons of the custom level.

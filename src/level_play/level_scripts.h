@@ -4,9 +4,12 @@
 // record's one-off action 2.75 s later. A level whose record is missing or malformed does not start.
 // The actions: caution() shows the level's hint (the second level first gets two free three-socket
 // pea roots); belt() shows the hint of the last adventure level or, in the custom level, makes
-// every card free and shows the row buttons; the belt switch and tower() are not built yet.
+// every card free and shows the row buttons; tower() plants the turret level's tower free, brings
+// the game-over line up to it, shows how to steer it and puts the shovel panel away. The belt
+// switch is not built yet.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "level_play/level_controller.h"
@@ -32,6 +35,8 @@ private:
     void announce(const char* method);  // one log line as an action runs
     void showHint();
     void presetRoots();
+    // Root `root` into the first cell of layout child `row`, free.
+    void plantGift(const char* root, size_t row);
     void makeCardsFree();
 
     std::string action_;  // from the record; empty when the level has none

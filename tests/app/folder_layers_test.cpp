@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 // Lowest first. A new game folder must be given its place here.
 const std::map<std::string, int> kLayer = {
     {"session", 0}, {"hud", 1},        {"cards", 2},  {"lawn", 3},        {"zombies", 4}, {"sun", 5},
-    {"waves", 6},   {"projectiles", 7}, {"plants", 8}, {"level_play", 9}, {"menu", 10}, {"app", 11},
+    {"waves", 6},   {"projectiles", 7}, {"plants", 8}, {"tower", 9},      {"level_play", 10}, {"menu", 11},
+    {"app", 12},
 };
 
 TEST(FolderLayers, NoGameFolderIncludesOneAboveIt) {

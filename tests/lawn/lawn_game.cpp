@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/control_commands.h"
 #include "app/game_commands.h"
 #include "app/lawn_commands.h"
 #include "app/sun_commands.h"
@@ -27,6 +28,7 @@ LawnGame::LawnGame(int level, const std::string& fixtures)
     app::addGameCommands(*runner_);
     app::addLawnCommands(*runner_);
     app::addSunCommands(*runner_);
+    app::addControlCommands(*runner_);
     EXPECT_TRUE(harness_.startLevel(level)) << "level " << level;
     // The fight begins at once; then the camera pans back over the lawn.
     run("until fight\nwait 0.5");

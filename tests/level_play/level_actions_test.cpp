@@ -15,6 +15,7 @@
 #include "lawn/plant.h"
 #include "lawn/plant_grid.h"
 #include "level_play/game_management.h"
+#include "render/sprite.h"
 #include "cards/sun_number.h"
 #include "support/game_harness.h"
 #include "support/scripted_game.h"
@@ -41,6 +42,7 @@ TEST(LevelActions, EachHintShowsAfterTwoPointSevenFiveSecondsForItsTime) {
         {0, "请在同一格连续种下三个豌豆根", 10},
         {1, "阳光足够时可以直接将头种在地上", 10},
         {2, "尝试将不同的头种在坚果上", 10},
+        {4, "W，S转动方向，数字1-4切换武器！", 10},
         {14, "他正在凝视你", 5},
         {101, "所有植物无消耗无冷却", 5},
     };
@@ -75,6 +77,28 @@ TEST(LevelActions, TheSecondLevelGrantsTwoThreeSocketPeaRootsWithoutChargingTheC
     EXPECT_EQ(g.rootName(3, 0), "WallNut") << "the player's plant stays";
     EXPECT_EQ(g.sun(), sun) << "a gift costs nothing";
     EXPECT_TRUE(g.played("Sounds/UI/SeedAndShovelBank/plant"));
+}
+
+// A gift, whatever card the player holds; the line that ends the level moves once, up to the tower,
+// and shows; the shovel panel goes.
+TEST(LevelActions, TheTowerLevelPlantsItsTowerFreeAndBringsTheLineUpToIt) {
+    LawnGame g(4);
+    engine::GameObject* line = g.scene().find("GameOverLine");
+    const float lineX = line->position().x;
+    engine::GameObject* layout = g.scene().find("Planting Management");
+    game::PlantGrid* stand = layout->child(1)->child(0)->getComponent<game::PlantGrid>();
+    ASSERT_FALSE(stand->havePlanted) << "the tower is still to come";
+    g.setSun(300);
+    g.hold(lawntest::rootCard("PeaRoot", 50));
+    g.run("wait 2.75");
+    ASSERT_TRUE(stand->havePlanted);
+    EXPECT_EQ(stand->nowPlant->name(), "Tower");
+    EXPECT_EQ(g.sun(), 300) << "a gift costs nothing";
+    EXPECT_NEAR(line->position().x, lineX + 1.7f, 1e-4);
+    EXPECT_TRUE(line->getComponent<engine::Sprite>()->enabled());
+    EXPECT_FALSE(g.scene().findPath("BottomCanvas/MotionPanel-left")->activeSelf());
+    g.run("wait 20");
+    EXPECT_NEAR(line->position().x, lineX + 1.7f, 1e-4) << "moved once";
 }
 
 // The seed cards are the player's picks, made by the start captions just before the action.

@@ -34,6 +34,7 @@ Autoplayer::Autoplayer(engine::Engine& engine, InjectedInput& input, int level)
 void Autoplayer::pressAll(const Move& m) {
     if (talkative_) engine::log::info("autoplay: {:.1f} s: {}", engine_.time().time(), m.what);
     for (const engine::Vec2& p : m.presses) input_.click(p);
+    if (!m.key.empty()) input_.hold(m.key, m.holdFrames);
 }
 
 void Autoplayer::beforeStep() {
@@ -92,7 +93,8 @@ void Autoplayer::inFight(const LawnView& v) {
     }
     // The same move again with nothing changed: the game refused it (a caution said why). A player
     // stops pressing and looks again a little later.
-    if (m->what == lastMove_ && v.sun == sunAtLastMove_ && ++repeats_ >= kRefusedRepeats) {
+    // Keys are always taken in (the turret turns again as its target walks on).
+    if (m->key.empty() && m->what == lastMove_ && v.sun == sunAtLastMove_ && ++repeats_ >= kRefusedRepeats) {
         repeats_ = 0;
         waitFrames_ = kAfterRefusal;
         return;

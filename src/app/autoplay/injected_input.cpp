@@ -10,6 +10,13 @@ void InjectedInput::click(engine::Vec2 screen) {
     frames_.push_back({{T::ButtonUp, screen, 0, {}}});
 }
 
+void InjectedInput::hold(const std::string& key, int frames) {
+    using T = engine::InputEvent::Type;
+    frames_.push_back({{T::KeyDown, {}, 0, key}});
+    for (int i = 1; i < frames; ++i) frames_.emplace_back();
+    frames_.push_back({{T::KeyUp, {}, 0, key}});
+}
+
 void InjectedInput::pollInput(std::vector<engine::InputEvent>& events) {
     inner_->pollInput(events);
     if (frames_.empty()) return;

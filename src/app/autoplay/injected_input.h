@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/backend.h"
@@ -20,7 +21,9 @@ public:
 
     // A left click at a point of the view (pixels), after the clicks already queued.
     void click(engine::Vec2 screen);
-    // No click is waiting or halfway.
+    // A key held down for `frames` frames (at least one), after what is already queued.
+    void hold(const std::string& key, int frames);
+    // No click or key is waiting or halfway.
     bool idle() const { return frames_.empty(); }
     engine::Backend& inner() { return *inner_; }
 

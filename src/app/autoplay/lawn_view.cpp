@@ -10,6 +10,7 @@
 #include "cards/select_card.h"
 #include "core/scene.h"
 #include "engine.h"
+#include "anim/animator.h"
 #include "hud/caption.h"
 #include "hud/motion_select_card.h"
 #include "hud/move_camera.h"
@@ -24,6 +25,8 @@
 #include "resources/resources.h"
 #include "session/game_session.h"
 #include "sun/sun_drops.h"
+#include "tower/tower.h"
+#include "tower/tower_controls.h"
 #include "cards/sun_number.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
@@ -231,6 +234,35 @@ std::vector<const SeenZombie*> LawnView::zombiesIn(int row) const {
     return out;
 }
 
+static void lookAtTower(engine::Engine& e, LawnView& v) {
+    const game::Tower* tower = nullptr;
+    e.scene().forEachObject([&](engine::GameObject& o) {
+        if (auto* t = o.getComponent<game::Tower>(); t && !tower && o.activeInHierarchy() && !o.destroyRequested()) tower = t;
+    });
+    if (!tower) return;
+    SeenTower t;
+    if (const engine::GameObject* turret = tower->head.get()) t.pivot = turret->position().xy();
+    t.angle = tower->turretAngle();
+    if (const auto* animator = tower->getComponent<engine::Animator>()) t.fireRate = animator->speed;
+    t.weapon = tower->headNum;
+    t.extraPeas = tower->peaNum;
+    std::vector<std::pair<int, engine::Vec2>> weapons;
+    engine::Vec2 shops[3];
+    e.scene().forEachObject([&](engine::GameObject& o) {
+        if (!o.activeInHierarchy() || o.destroyRequested()) return;
+        if (auto* b = o.getComponent<game::TowerHead>(); b && b->t.get() == tower) weapons.emplace_back(b->num, screenPointOf(e, o));
+        auto* shop = o.getComponent<game::TowerShop>();
+        if (!shop || shop->tower.get() != &tower->gameObject()) return;
+        if (dynamic_cast<game::TowerShop1*>(shop)) shops[0] = screenPointOf(e, o);
+        else if (dynamic_cast<game::TowerShop2*>(shop)) shops[1] = screenPointOf(e, o);
+        else shops[2] = screenPointOf(e, o);
+    });
+    std::sort(weapons.begin(), weapons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& w : weapons) t.weapons.push_back(w.second);
+    t.shops.assign(std::begin(shops), std::end(shops));
+    v.tower = std::move(t);
+}
+
 LawnView look(engine::Engine& e) {
     LawnView v;
     v.time = e.time().time();
@@ -250,6 +282,7 @@ LawnView look(engine::Engine& e) {
     lookAtSun(e, v);
     lookAtLawn(e, v);
     lookAtZombies(e, v);
+    lookAtTower(e, v);
     v.mowerReady.assign(v.rowHeights.size(), false);
     if (engine::GameObject* mowers = e.scene().find("Mowers"))
         for (engine::GameObject* m : mowers->children())

@@ -68,6 +68,17 @@ struct SeenSelection {
     engine::Vec2 confirm;            // "开始战斗"
 };
 
+// The tower of the turret level: where its turret turns and points, the weapon shown, and its buttons.
+struct SeenTower {
+    engine::Vec2 pivot;                 // world: the point the turret turns about
+    float angle = 0;                    // degrees, counterclockwise from straight ahead
+    float fireRate = 1;                 // how fast it fires against its first pace (faster fire bought)
+    int weapon = 0;                     // the weapon head shown, 0 to 3
+    int extraPeas = 0;                  // extra peas bought (the shop says the count)
+    std::vector<engine::Vec2> weapons;  // the weapon buttons 1 to 4, in the view
+    std::vector<engine::Vec2> shops;    // faster fire, an extra pea, a volley, in the view
+};
+
 enum class SeenPhase { Other, CardSelection, Fight, Won, Lost };
 
 struct LawnView {
@@ -84,6 +95,7 @@ struct LawnView {
     std::vector<bool> mowerReady;    // by row: its mower still waits at the house
     std::optional<engine::Vec2> shovel;  // the shovel's button
     std::optional<SeenSelection> selection;
+    std::optional<SeenTower> tower;
 
     const SeenCard* card(const std::string& name) const;
     const SeenCell* cell(int row, int col) const;

@@ -421,9 +421,40 @@ std::vector<const SeenCard*> Strategy::picks(const SeenSelection& s, int slots) 
     return out;
 }
 
+std::optional<Move> Strategy::towerMove(const LawnView& v, const SeenTower& t) {
+    constexpr float kBodyLift = 0.5f;     // a zombie's middle above its row's ground
+    constexpr float kTurnRate = 60;       // degrees a second, as the turning controls show it
+    constexpr float kCloseEnough = 2.5f;  // degrees off that still hit
+    constexpr float kScatterReach = 2.6f; // the fan of short peas reaches this far
+    constexpr float kOnLawn = 6.5f;       // zombies right of this are still on the street
+    // Faster fire and extra peas serve every row; a volley is for a zombie at the line.
+    const SeenZombie* target = nullptr;
+    for (const SeenZombie& z : v.zombies)
+        if (z.x < kOnLawn && (!target || z.x < target->x)) target = &z;
+    if (target && target->x - t.pivot.x < kScatterReach + 1 && v.sun >= 100 && t.shops.size() == 3)
+        return Move{"buy a volley", {t.shops[2]}};
+    if (t.shops.size() == 3) {
+        if (t.extraPeas < 2 && v.sun >= 100) return Move{"buy an extra pea", {t.shops[1]}};
+        if (v.sun >= 200 && t.fireRate < 2) return Move{"buy faster fire", {t.shops[0]}};
+        if (t.extraPeas < 5 && v.sun >= 100) return Move{"buy an extra pea", {t.shops[1]}};
+        if (v.sun >= 200) return Move{"buy faster fire", {t.shops[0]}};
+    }
+    if (!target) return std::nullopt;
+    const size_t row = static_cast<size_t>(std::max(0, target->row));
+    const float groundY = row < v.rowHeights.size() ? v.rowHeights[row] : 0;
+    const float dx = target->x - t.pivot.x, dy = groundY + kBodyLift - t.pivot.y;
+    const int weapon = std::hypot(dx, dy) < kScatterReach ? 3 : 2;
+    if (t.weapon != weapon) return Move{"weapon " + std::to_string(weapon + 1), std::to_string(weapon + 1), 1};
+    const float want = std::atan2(dy, dx) * 180 / 3.14159265f, off = want - t.angle;
+    if (std::fabs(off) <= kCloseEnough) return std::nullopt;
+    const int frames = std::max(1, static_cast<int>(std::lround(std::fabs(off) / kTurnRate * 60)));
+    return Move{std::string("turn ") + (off > 0 ? "up" : "down"), off > 0 ? "W" : "S", frames};
+}
+
 std::optional<Move> Strategy::next(const LawnView& v) {
     if (v.phase != SeenPhase::Fight) return std::nullopt;
     if (!v.suns.empty()) return Move{"tap sun", {v.suns.front()}};
+    if (v.tower) return towerMove(v, *v.tower);
     const int rows = static_cast<int>(v.rowHeights.size());
 
     // Rows short of defence, the emptiest and most pressed first.

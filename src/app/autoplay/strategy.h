@@ -16,10 +16,17 @@
 
 namespace app {
 
-// One thing to do: the presses that do it, in order, with a word for the log.
+// One thing to do: the presses that do it, in order, with a word for the log; or a key held down
+// for a number of frames (1: a tap).
 struct Move {
+    Move() = default;
+    Move(std::string w, std::vector<engine::Vec2> p) : what(std::move(w)), presses(std::move(p)) {}
+    Move(std::string w, std::string k, int frames) : what(std::move(w)), key(std::move(k)), holdFrames(frames) {}
+
     std::string what;
     std::vector<engine::Vec2> presses;
+    std::string key;
+    int holdFrames = 0;
 };
 
 class Strategy {
@@ -34,6 +41,8 @@ public:
     // the tests of the decisions.
     static float rowPower(const LawnView& view, int row);
     static float rowThreat(const LawnView& view, int row);
+    // The turret level: buy what the sun allows, pick the weapon for the nearest zombie, turn to it.
+    static std::optional<Move> towerMove(const LawnView& view, const SeenTower& tower);
 };
 
 }  // namespace app
