@@ -99,6 +99,7 @@ StraightBullet* Tower::fire(const engine::TemplatePath& shot, engine::GameObject
     StraightBullet* b = launchShot(engine(), shot, from->position());
     if (!b) return nullptr;
     b->initialize(row, kPeaSpeed, 0.f);
+    b->alongRow = false;  // a turned shot crosses rows and meets zombies of any of them
     b->gameObject().setRotation(engine::Quat::axisAngle({0, 0, 1}, turretAngle_ + offset));
     return b;
 }
@@ -134,6 +135,7 @@ void Tower::shoot(int i) {
                 auto* b = dynamic_cast<shortPea*>(launchShot(engine(), peashort, from->position()));
                 if (!b) break;
                 b->initialize(row, kShortSpeed, 0.f, kShortLife, kShortHurt);
+                b->alongRow = false;
                 float spread = static_cast<float>(engine().random().range(-kSpread, kSpread));
                 b->gameObject().setRotation(engine::Quat::axisAngle({0, 0, 1}, turretAngle_ + spread));
             }

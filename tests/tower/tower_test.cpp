@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "anim/animator.h"
@@ -16,6 +17,7 @@
 #include "support/game_harness.h"
 #include "tower/tower.h"
 #include "ui/text.h"
+#include "zombies/zombie.h"
 
 namespace {
 
@@ -224,6 +226,25 @@ TEST(Tower, TurnedShotsFlyAlongTheTurretAndLeaveAtTheLines) {
         t.h().seconds(2);
         EXPECT_EQ(t.count("Pea(Clone)"), 0);
     }
+}
+
+// A turned shot crosses rows: it meets a zombie in the row it flies into, not only the tower's own.
+TEST(Tower, ATurnedShotHitsAZombieOfTheRowItFliesInto) {
+    TowerGame t;
+    t.g.run("spawn NormZombie 3");
+    game::Zombie* zombie = nullptr;
+    t.g.scene().forEachObject([&](engine::GameObject& o) {
+        if (auto* z = o.getComponent<game::Zombie>()) zombie = z;
+    });
+    ASSERT_NE(zombie, nullptr);
+    const int full = zombie->bloodVolume;
+    const engine::Vec3 from = t.tower->head.get()->position(), to = zombie->gameObject().position();
+    t.tower->setTurretAngle(std::atan2(to.y + 0.4f - from.y, to.x - from.x) * 180.f / 3.14159265f);
+    for (int i = 0; i < 6; ++i) {
+        t.tower->shoot(3);
+        t.h().seconds(0.5);
+    }
+    EXPECT_LT(zombie->bloodVolume, full);
 }
 
 TEST(Tower, TheShopsSellAtTheirPriceAndRefuseBelowIt) {

@@ -37,7 +37,7 @@ struct AssetsWithSchedule {
 // A save with some progress, so that a rewrite of any kind would show.
 std::string writeSave(engine::Resources& resources) {
     game::LevelManager::InitializeSaveFile(game::LevelManager::dataName, resources);
-    game::LevelManager::UpdateLevelInfo(0);
+    game::LevelManager::UpdateLevelInfo(0, resources);
     auto text = engine::files::readAll(game::LevelManager::GetPersistentPath(game::LevelManager::dataName));
     return text.value_or("");
 }
