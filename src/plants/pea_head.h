@@ -29,6 +29,11 @@ public:
     void fireEvent();
 };
 
+// Chomper_PeaRoot: the chomper head on a pea root spits flying mouths (the chomper bullet). It aims,
+// watches and fires exactly as a pea head does; only its projectile and its look, both in its
+// template, differ.
+class Chomper_PeaRoot : public PeaHead {};
+
 // Moves a pea head's sensor onto the row its socket aims at.
 void aimSensor(const Head& head, engine::BoxCollider* sensor);
 // Sends a freshly created shot the way the head's socket aims.

@@ -161,6 +161,36 @@ void PotatoHead_WallNut::die(DeathReason reason) {
     Head::die(reason);
 }
 
+// ---- PotatoHead_ChomperRoot ----
+
+void PotatoHead_ChomperRoot::describe(engine::TypeBuilder<PotatoHead_ChomperRoot>& t) {
+    t.field("potato", &PotatoHead_ChomperRoot::potato)
+        .field("reloadTime", &PotatoHead_ChomperRoot::reloadTime)
+        .method("ready", &PotatoHead_ChomperRoot::ready)
+        .method("growth", &PotatoHead_ChomperRoot::growth)
+        .method("shoot", &PotatoHead_ChomperRoot::shoot)
+        .method("boom", &PotatoHead_ChomperRoot::boom);
+}
+
+void PotatoHead_ChomperRoot::ready() {
+    if (auto* a = getComponent<engine::Animator>()) a->setBool("Ready", !a->getBool("Ready"));
+}
+
+void PotatoHead_ChomperRoot::growth() {
+    if (engine::AudioSource* s = audioSource.get()) s->play();
+    ready();
+}
+
+void PotatoHead_ChomperRoot::shoot() {
+    if (engine::AudioSource* s = audioSource.get()) s->playOneShot(kThrowSound);
+}
+
+void PotatoHead_ChomperRoot::boom() {
+    engine::GameObject* p = potato.get();
+    potatoExplosion(engine(), p ? p->position() : gameObject().position(), row);
+    invoke("ready", reloadTime);
+}
+
 // ---- potato explosion ----
 
 engine::GameObject* potatoExplosion(engine::Engine& e, engine::Vec3 at, int row) {

@@ -18,6 +18,11 @@
 // PotatoHead_WallNut: registers with the wall-nut under it and takes the nut's hits; the head in
 // the socket "Head2" stands first whichever was planted first. It explodes when it dies.
 //
+// PotatoHead_ChomperRoot: the potato head on a chomper root lobs a potato instead of lying in wait.
+// Its clips drive it: `growth` (the sound, then ready) after growing, a throw whose `shoot` plays
+// "Sounds/Plants/fire" and whose `boom` sets off a potato explosion where the lobbed `potato` lands,
+// in the head's row; 20 s after each landing `ready` turns "Ready" again for the next throw.
+//
 // potatoMineDetection: the potato explosion ("Prefabs/Effects/PotatoMine"). For its first 0.2 s it
 // crushes the zombies (and hits held armour for 1800) of its own row that it touches; then it lies
 // inert for 0.8 s and removes itself.
@@ -102,6 +107,21 @@ class PotatoHead_WallNut : public Head {
 public:
     void start() override;
     void die(DeathReason reason) override;
+};
+
+class PotatoHead_ChomperRoot : public Head {
+public:
+    static constexpr const char* kThrowSound = "Sounds/Plants/fire";
+
+    engine::Ref<engine::GameObject> potato;  // the lobbed potato the throw clip moves
+    float reloadTime = 20;                   // seconds from a landing to the next "Ready"
+
+    static void describe(engine::TypeBuilder<PotatoHead_ChomperRoot>& t);
+
+    void ready();
+    void growth();
+    void shoot();
+    void boom();
 };
 
 // Creates the potato explosion at `at`, unrotated, crushing in `row`; null without the template.

@@ -1,6 +1,11 @@
 #include "core/registry.h"
 #include "lawn/head.h"
 #include "lawn/plant.h"
+#include "plants/chomper_head.h"
+#include "plants/chomper_mine.h"
+#include "plants/chomper_nut.h"
+#include "plants/chomper_pro.h"
+#include "plants/chomper_roots.h"
 #include "plants/pea_head.h"
 #include "plants/pea_roots.h"
 #include "plants/pea_shooters.h"
@@ -23,6 +28,17 @@ void registerPlants(engine::Registry& r) {
     r.add<PeaRoot, Plant>("PeaRoot");
     r.add<TwoPeaRoot, Plant>("TwoPeaRoot");
     r.add<ThreePeaRoot, Plant>("ThreePeaRoot");
+    r.add<ChomperRoot, Plant>("ChomperRoot");
+    r.add<ChomperRoot1, Plant>("ChomperRoot1");
+    r.add<ChomperRoot2, Plant>("ChomperRoot2");
+    r.add<ChomperHead, Head>("ChomperHead");
+    r.add<ChomperHead_WallNut, Head>("ChomperHead_WallNut");
+    r.add<ChomperHead_WallNut_Mouse>("ChomperHead_WallNut_Mouse");
+    r.add<ChomperHead_WallNut_MouseDet>("ChomperHead_WallNut_MouseDet");
+    r.add<Chomper_Mine_tongue>("Chomper_Mine_tongue");
+    r.add<ChomperPro, Plant>("ChomperPro");
+    r.add<ChomperProDetection>("ChomperProDetection");
+    r.add<ChomperProAtt>("ChomperProAtt");
     r.add<WallNut, Plant>("WallNut");
     r.add<WallNut1, Plant>("WallNut1");
     r.add<PotatoMine, Plant>("PotatoMine");
@@ -30,14 +46,18 @@ void registerPlants(engine::Registry& r) {
     r.add<WallNut_Bucket, Head>("WallNut_Bucket");
     r.add<MineHead, Head>("MineHead");
     r.add<PotatoHead, MineHead>("PotatoHead");
+    r.add<ChomperHead_Mine, MineHead>("ChomperHead_Mine");
     r.add<PotatoHead_WallNut, Head>("PotatoHead_WallNut");
+    r.add<PotatoHead_ChomperRoot, Head>("PotatoHead_ChomperRoot");
     r.add<SunFlowerHead, Head>("SunFlowerHead");
+    r.add<SunFlowerHead_ChomperRoot, Head>("SunFlowerHead_ChomperRoot");
     r.add<SFHead_WallNut, Head>("SFHead_WallNut");
     r.add<SFHead_Mine, MineHead>("SFHead_Mine");
     r.add<Present, Plant>("Present");
     r.add<PresentHead, Head>("PresentHead");
     r.add<potatoMineDetection>("potatoMineDetection");
     r.add<PeaHead, Head>("PeaHead");
+    r.add<Chomper_PeaRoot, PeaHead>("Chomper_PeaRoot");
     r.add<SplitPeaHead, Head>("SplitPeaHead");
     r.add<PH_PeaRoot, Head>("PH_PeaRoot");
     r.add<SnowPeaHead1, Head>("SnowPeaHead1");

@@ -13,6 +13,7 @@
 #include "io/log.h"
 #include "lawn/plant.h"
 #include "physics/collider.h"
+#include "plants/sensor_counters.h"
 #include "render/sprite.h"
 #include "sun/sun_drops.h"
 
@@ -105,6 +106,40 @@ float SunFlowerHead::draw(engine::Vec2 range) {
     // A range written high to low (or below zero) in a template still draws within the span it names.
     float lo = std::max(0.0f, std::min(range.x, range.y)), hi = std::max(0.0f, std::max(range.x, range.y));
     return engine().random().range(lo, hi);
+}
+
+// ---- SunFlowerHead_ChomperRoot ----
+
+void SunFlowerHead_ChomperRoot::describe(engine::TypeBuilder<SunFlowerHead_ChomperRoot>& t) {
+    t.field("flowersunPrefab", &SunFlowerHead_ChomperRoot::flowersunPrefab)
+        .field("face", &SunFlowerHead_ChomperRoot::face)
+        .field("det", &SunFlowerHead_ChomperRoot::det)
+        .field("cooling", &SunFlowerHead_ChomperRoot::cooling)
+        .method("glow", &SunFlowerHead_ChomperRoot::glow);
+}
+
+void SunFlowerHead_ChomperRoot::start() {
+    Head::start();
+    sunManagement = gameObject().scene().find("Sun Management");
+    warnIfFaceless(*this, face.get());
+}
+
+void SunFlowerHead_ChomperRoot::glow() {
+    engine::GameObject* d = det.get();
+    const auto* counter = d ? d->getComponent<SelfZombieNumDet>() : nullptr;
+    if (counter && counter->zombieNum > 0 && queueNum == 0) {
+        engine::Ref<SunFlowerHead_ChomperRoot> self(*this);
+        glowFace(face.get(), [self] {
+            SunFlowerHead_ChomperRoot* h = self.get();
+            engine::GameObject* f = h ? h->face.get() : nullptr;
+            if (!f) return;
+            if (engine::AudioSource* s = h->audioSource.get()) s->play();
+            if (FlowerSun* sun = throwFlowerSun(h->engine(), h->flowersunPrefab, f->position(), h->sunManagement.get()))
+                sun->row = h->row;
+        });
+    }
+    // A cooling below 1 in a template still lets every call through rather than dividing by nothing.
+    queueNum = cooling > 1 ? (queueNum + 1) % cooling : 0;
 }
 
 // ---- SFHead_WallNut ----

@@ -7,6 +7,11 @@
 // `firstGlow` seconds (5 to 10) after planting, then every `nextGlow` seconds (23 to 25). At the top
 // it plays its sound and throws a flower sun from its face, under "Sun Management", with its row.
 //
+// SunFlowerHead_ChomperRoot (on a chomper root): a fighter more than a farmer. Its clip calls
+// `glow`; while its counter `det` holds a zombie or held armour, one glow in `cooling` (8) lights
+// the face and throws the chomper-root kind of flower sun, which stuns the first zombie of its row
+// it meets. The count runs on at every call, zombies or not.
+//
 // SFHead_WallNut (on a wall-nut): glows at once and every `healEvery` seconds (5) after each top; at
 // the top the nut under it recovers `heal` hit points (100). A nut at full hit points gains nothing
 // and shows no healing.
@@ -45,6 +50,25 @@ private:
     float draw(engine::Vec2 range);
 
     engine::Ref<engine::GameObject> sunManagement;
+};
+
+class SunFlowerHead_ChomperRoot : public Head {
+public:
+    engine::TemplatePath flowersunPrefab;
+    engine::Ref<engine::GameObject> face;
+    engine::Ref<engine::GameObject> det;  // the child with the SelfZombieNumDet counter
+    int cooling = 8;                      // glow calls from one sun to the next
+
+    static void describe(engine::TypeBuilder<SunFlowerHead_ChomperRoot>& t);
+
+    void start() override;
+    void glow();
+
+    int queue() const { return queueNum; }
+
+private:
+    engine::Ref<engine::GameObject> sunManagement;
+    int queueNum = 0;
 };
 
 class SFHead_WallNut : public Head {

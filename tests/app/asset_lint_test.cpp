@@ -212,6 +212,7 @@ TEST(AssetLint, AnOfferedPlantWithoutTemplateAndAHeadAmongTheDrawnRootsAreListed
     const std::string award = "\"Plant\": \"WallNut\"";
     ASSERT_NE(progress.find(award), std::string::npos);
     tree.write("Json/LevelData/LevelData.json", progress.replace(progress.find(award), award.size(), "\"Plant\": \"ChomperRoot\""));
+    fs::remove(tree.path() / "Prefabs/Plants/Root/ChomperRoot.json");  // offered, and now without its template
     std::string text = *engine::files::readAll(tree.path() / "Json/LevelData/PlantData.json");
     engine::Json plants = engine::Json::parse(text, nullptr, true, /*ignore_comments=*/true);
     ASSERT_EQ(plants["info"][2]["name"], "Mine");

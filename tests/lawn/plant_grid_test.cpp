@@ -93,7 +93,8 @@ TEST(PlantGridUpgrade, OnlyPeaAndChomperRootsUpgradeAndOnlyWhenTheSuccessorAndTh
     } cases[] = {
         {"PeaRoot1", "PeaRoot1", rootCard("ChomperRoot", 150), 500, "PeaRoot2", 325, "", ""},
         {"ChomperRoot", "ChomperRoot", rootCard("ChomperRoot", 150), 500, "ChomperRoot1", 325, "", ""},
-        {"ChomperRoot1", "ChomperRoot1", rootCard("PeaRoot", 50), 500, "ChomperRoot1", 500, "", "Prefabs/Plants/Root/ChomperRoot2"},
+        {"ChomperRoot1", "ChomperRoot1", rootCard("PeaRoot", 50), 500, "ChomperRoot2", 425, "", ""},
+        {"ChomperRoot", "ChomperRootSpare", rootCard("ChomperRoot", 150), 500, "ChomperRootSpare", 500, "", "Prefabs/Plants/Root/ChomperRootSpare1"},
         {"ChomperRoot", "ChomperRootBroken", rootCard("ChomperRoot", 150), 500, "ChomperRootBroken", 500, "", "ChomperRootBroken1"},
         {"PeaRoot", "PeaRoot", rootCard("ChomperRoot", 150), 500, "PeaRoot", 500, "", ""},
         {"PeaRoot", "PeaRoot", rootCard("WallNut", 50), 500, "PeaRoot", 500, "", ""},

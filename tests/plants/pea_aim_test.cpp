@@ -1,4 +1,4 @@
-// How the new pea heads aim from each kind of socket: straight, turned half about y (mirrored),
+// How the new pea heads (and the chomper head on a pea root) aim from each kind of socket: straight, turned half about y (mirrored),
 // toward the row above (Left) and toward the row below (Right). Shots are fired by calling the
 // heads' fire operations directly and read back as launched; the row sensors are read after the
 // heads' first frame.
@@ -111,6 +111,11 @@ TEST(PeaHeadAim, EachHeadShootsTheWayItsSocketPoints) {
         {"SnowPeaHead1", "fire0-2", Socket::Turned, {4, 0}},
         {"SnowPeaHead1", "fire0-2", Socket::Left, {d, d}},
         {"SnowPeaHead1", "fire0-2", Socket::Right, {d, -d}},
+        // The chomper head on a pea root spits its flying mouths the same ways.
+        {"ChomperHead", "fireEvent", Socket::Straight, {4, 0}},
+        {"ChomperHead", "fireEvent", Socket::Turned, {-4, 0}},
+        {"ChomperHead", "fireEvent", Socket::Left, {d, d}},
+        {"ChomperHead", "fireEvent", Socket::Right, {d, -d}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.head) + " " + c.fire + " from a " + socketName(c.socket) + " socket");
@@ -121,6 +126,10 @@ TEST(PeaHeadAim, EachHeadShootsTheWayItsSocketPoints) {
         s.g.look();
         std::vector<Shot> shots = s.g.takeShots();
         ASSERT_FALSE(shots.empty());
+        if (std::string(c.head) == "ChomperHead") {
+            EXPECT_NE(head.gameObject().getComponent<game::Chomper_PeaRoot>(), nullptr) << "its pea-root form";
+            EXPECT_EQ(shots[0].name, "ChomperBullet");
+        }
         for (const Shot& shot : shots) {
             if (shot.name == "SnowArrow") continue;  // the arrow's own flight is its business
             EXPECT_FLOAT_EQ(shot.speedX, c.aim.speedX) << shot.name;
@@ -157,6 +166,7 @@ TEST(PeaHeadAim, ATurnedSocketMovesTheSensorOntoTheRowItAimsAt) {
         {"SplitPeaHead", Socket::Right, -1.1f},    {"SnowPeaHead", Socket::Left, 1.1f},
         {"SnowPeaHead", Socket::Right, -1.1f},     {"SnowPeaHead1", Socket::Left, 1.1f},
         {"SnowPeaHead1", Socket::Right, -1.1f},    {"SnowPeaHead1", Socket::Straight, 0},
+        {"ChomperHead", Socket::Left, 1.1f},       {"ChomperHead", Socket::Right, -1.1f},
     };
     for (const SensorCase& c : cases) {
         SCOPED_TRACE(std::string(c.head) + " in a " + socketName(c.socket) + " socket");
