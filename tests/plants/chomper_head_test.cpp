@@ -125,4 +125,22 @@ TEST(ChomperMeal, TheSensorPicksTheZombieTheLungeSwallowsItAndAfterChewingTheNex
     EXPECT_EQ(s.g.deaths(), 2);
 }
 
+TEST(ChomperMeal, ATargetThatVanishesBeforeTheBiteLeavesTheHeadToBiteTheZombieBehindIt) {
+    ChomperGame s;
+    ASSERT_NE(s.head, nullptr);
+    s.g.spawnAt(2, s.x() + 0.9f);
+    engine::Ref<game::Zombie> behind(&s.g.spawnAt(2, s.x() + 1.0f));
+    s.g.harness().frames(2);
+    behind->SunPause(100);
+    ASSERT_EQ(s.head->chomperState(), 1);
+    engine::Ref<game::Zombie> target = s.head->eatZombie;
+    ASSERT_TRUE(target);
+    target->gameObject().scene().destroy(&target->gameObject());  // gone before the jaws close
+    s.g.harness().seconds(1);
+    EXPECT_EQ(s.g.deaths(), 0) << "nothing was eaten";
+    s.g.harness().seconds(2.5);
+    EXPECT_EQ(s.head->chomperState(), 2) << "the one behind is seen again and swallowed";
+    EXPECT_EQ(s.g.deaths(), 1);
+}
+
 }  // namespace
