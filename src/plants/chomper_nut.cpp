@@ -97,7 +97,8 @@ void ChomperHead_WallNut_Mouse::playAudio() {
 
 void ChomperHead_WallNut_Mouse::bite() {
     Zombie* zombie = eatZombie.get();
-    if (!zombie) return;
+    // A zombie in its death clip keeps its armour on: nothing to knock off, nothing to steal.
+    if (!zombie || !zombie->alive) return;
     engine::GameObject* worn = zombie->shield1.get();
     Shield1* armour = worn && !worn->destroyRequested() ? worn->getComponent<Shield1>() : nullptr;
     const bool loose = armour && armour->bloodVolume > 0 && armour->bloodVolume <= kBite;

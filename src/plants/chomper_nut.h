@@ -9,7 +9,7 @@
 // next ("ChomperState" 1); as the bitten leave, the next in the list is bitten, and the jaws rest
 // (0) when none is left.
 // ChomperHead_WallNut_Mouse: the jaws. `stop` halts the neck, `bite` deals kBite, `bited` lets the
-// neck go and draws it back. A bite on worn armour of at most kBite points knocks it off and puts it
+// neck go and draws it back; a zombie gone or dying is not bitten. A bite on worn armour of at most kBite points knocks it off and puts it
 // on the nut: the armour's name is planted into the nut's helmet socket when that socket is free
 // and the nut has a helmet of that name (on a tall nut, which has no helmet socket, or for armour
 // no helmet is made of, the bite only deals its damage).

@@ -49,16 +49,18 @@ TEST(WallNutChomper, BitesEightyAndPutsLooseArmourOfEightyOrLessOnTheNut) {
         int armour;             // the worn armour's points left; 0: the zombie's own
         const char* rename;     // the armour object renamed, or ""
         bool helmetTaken;
+        bool dying;             // in its death clip when bitten
         const char* helmetAfter;
         int zombieLoses;        // of its own hit points
     } cases[] = {
-        {"a cone of 80", "WornConeZombie", 80, "", false, "Cone", 0},
-        {"a cone of 81", "WornConeZombie", 81, "", false, "", 0},
-        {"a bucket of 80", "BucketZombie", 80, "", false, "Bucket", 0},
-        {"a bucket of 60: the rest of the bite goes through", "BucketZombie", 60, "", false, "Bucket", 20},
-        {"a cone of 80 with the helmet socket taken", "WornConeZombie", 80, "", true, "Bucket", 0},
-        {"armour no helmet is made of", "WornConeZombie", 80, "Hat", false, "", 0},
-        {"a cone inside the zombie's hit points", "ConeZombie", 0, "", false, "", 80},
+        {"a cone of 80", "WornConeZombie", 80, "", false, false, "Cone", 0},
+        {"a cone of 81", "WornConeZombie", 81, "", false, false, "", 0},
+        {"a bucket of 80", "BucketZombie", 80, "", false, false, "Bucket", 0},
+        {"a bucket of 60: the rest of the bite goes through", "BucketZombie", 60, "", false, false, "Bucket", 20},
+        {"a cone of 80 with the helmet socket taken", "WornConeZombie", 80, "", true, false, "Bucket", 0},
+        {"armour no helmet is made of", "WornConeZombie", 80, "Hat", false, false, "", 0},
+        {"a cone inside the zombie's hit points", "ConeZombie", 0, "", false, false, "", 80},
+        {"a cone of 80 on a zombie in its death clip", "WornConeZombie", 80, "", false, true, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,6 +74,7 @@ TEST(WallNutChomper, BitesEightyAndPutsLooseArmourOfEightyOrLessOnTheNut) {
             z.shield1->getComponent<game::Shield1>()->bloodVolume = c.armour;
             if (*c.rename) z.shield1->setName(c.rename);
         }
+        if (c.dying) z.die();
         const int blood = z.bloodVolume;
         s.jaws->eatZombie = engine::Ref<game::Zombie>(&z);
         s.jaws->bite();
