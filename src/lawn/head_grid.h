@@ -4,11 +4,11 @@
 // head), handing it its row, draw layer and order, shifting its draw orders by `layerAdd`, riding
 // the root's animated stalk, drawing the head at the socket's scale (`headScale`, where the root
 // leaves a head little room in its cell), and lighting the root while a plain head card is in hand.
-// Guarantees: a head name with no template creates nothing and charges nothing; a head drawn smaller
-// keeps its sensors and its box at their world size, so it sees and is met as on any other root
-// (its muzzle is part of the drawing and moves with it); a head handed over
+// Guarantees: a head name with no template creates nothing and charges nothing; a head handed over
 // by an upgraded root (purple or not) is re-created free and silently; `nowHead` is never cleared,
-// it reads as empty once the head is destroyed.
+// it reads as empty once the head is destroyed; a head drawn smaller keeps its sensors and its box
+// at their world size, so it sees and is met as on any other root (its muzzle is part of the
+// drawing and moves with it).
 #pragma once
 
 #include <string>
