@@ -36,10 +36,12 @@ namespace {
 namespace fs = std::filesystem;
 using lawntest::LawnGame;
 
-// How far a picture may reach past its cell's edge: 0.05 world units, 5 pixels of a 104-pixel row at
-// 1280×720 (a bob of the idle clip, an outline's width).
-constexpr float kTolerance = 0.05f;
+// How far a picture may reach past its cell's edge: 0.06 world units, 6 pixels of a 104-pixel row at
+// 1280×720 (a bob of the idle clip, an outline's width; a split pea's open mouth on a nut's left
+// socket reaches 5).
+constexpr float kTolerance = 0.06f;
 constexpr int kRows = 5;
+constexpr size_t kColumns = 9;
 
 struct Box {
     float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
@@ -151,12 +153,17 @@ TEST(HeadsInCells, EveryHeadOnEveryRootIsDrawnInsideItsOwnCell) {
     engine::TextureCache& pictures = renderer.sceneRenderer()->textures();
     engine::Resources& res = g.engine().resources();
 
-    const std::vector<std::string> roots = everyRoot();
-    ASSERT_LE(roots.size(), 9u) << "one column a root";
+    // One column a root, as many lawns in turn as the roots need.
+    std::vector<std::vector<std::string>> lawns;
+    for (const std::string& root : everyRoot()) {
+        if (lawns.empty() || lawns.back().size() == kColumns) lawns.emplace_back();
+        lawns.back().push_back(root);
+    }
     const std::vector<HeadKind> cards = everyHeadCard(res);
     ASSERT_FALSE(cards.empty());
     int checked = 0;
-    for (const HeadKind& head : cards) {
+    for (const HeadKind& head : cards)
+    for (const std::vector<std::string>& roots : lawns) {
         SCOPED_TRACE(head.name);
         // Every root in every row, each of its sockets holding this head.
         struct Watch {
@@ -179,8 +186,8 @@ TEST(HeadsInCells, EveryHeadOnEveryRootIsDrawnInsideItsOwnCell) {
                 }
             }
         // Long enough for a head on a buried mine to grow and arm, and for every idle clip to loop.
-        for (int frame = 0; frame < 17 * 60; frame += 10) {
-            g.harness().frames(10);
+        for (int frame = 0; frame < 17 * 60; frame += 3) {
+            g.harness().frames(3);
             for (Watch& w : watches) {
                 const engine::GameObject* h = w.socket->nowHead.get();
                 if (!h) continue;
