@@ -169,7 +169,7 @@ TEST(HeadsInCells, EveryHeadOnEveryRootIsDrawnInsideItsOwnCell) {
         struct Watch {
             std::string what;
             const game::PlantGrid* cell;
-            game::HeadGrid* socket;
+            engine::Ref<game::HeadGrid> socket;  // a form that takes its root along ends it
             std::map<std::string, Box> pictures;  // by sprite path in the head
             Box whole;
             bool seen = false;
@@ -182,14 +182,14 @@ TEST(HeadsInCells, EveryHeadOnEveryRootIsDrawnInsideItsOwnCell) {
                     graft(root, quarter, head);
                     watches.push_back({head.name + " in socket " + socket->gameObject().name() + " of " + roots[col] +
                                            " in row " + std::to_string(row),
-                                       &g.cell(row, static_cast<int>(col)), socket, {}, {}, false});
+                                       &g.cell(row, static_cast<int>(col)), engine::Ref<game::HeadGrid>(socket), {}, {}, false});
                 }
             }
         // Long enough for a head on a buried mine to grow and arm, and for every idle clip to loop.
         for (int frame = 0; frame < 17 * 60; frame += 3) {
             g.harness().frames(3);
             for (Watch& w : watches) {
-                const engine::GameObject* h = w.socket->nowHead.get();
+                const engine::GameObject* h = w.socket ? w.socket->nowHead.get() : nullptr;
                 if (!h) continue;
                 w.seen = true;
                 for (const engine::Sprite* s : shownSprites(*h))
@@ -228,6 +228,7 @@ TEST(HeadsInCells, ShotsLeaveFromInsideTheShootersCell) {
     for (const std::string& root : everyRoot())
         for (const char* kind : {"PeaHead", "SnowPeaHead", "SnowPeaHead1", "SplitPeaHead"}) {
             game::Plant& planted = g.place(kRow, 1, root);
+            engine::Ref<game::Plant> alive(&planted);
             const auto sockets = socketsOf(planted);
             if (sockets.empty()) {
                 planted.die(game::DeathReason::Silent);
@@ -258,8 +259,9 @@ TEST(HeadsInCells, ShotsLeaveFromInsideTheShootersCell) {
                 for (engine::GameObject* z : g.scene().find("Zombie Management")->children()) g.scene().destroy(z);
                 socket->head()->die(game::DeathReason::Silent);
                 g.harness().frames(2);
+                if (!alive) break;  // a root whose head takes it along when it dies
             }
-            planted.die(game::DeathReason::Silent);
+            if (alive) alive->die(game::DeathReason::Silent);
             g.harness().frames(2);
         }
     EXPECT_GT(shots, 0);
