@@ -68,7 +68,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
         "  wait SECONDS, press X Y, rpress, key NAME, hold KEY SECONDS, click TYPE [N], dump FILE,\n"
         "  screenshot FILE, level N, menu-button NAME, level-button N, difficulty D, sun N,\n"
         "  until fight|cleared|win|loss [T], pick NAME, confirm, card NAME [S], cell ROW COL [QUARTER],\n"
-        "  shovel, scissors, spawn TEMPLATE ROW, tap-sun, collect on|off");
+        "  shovel, scissors, spawn TEMPLATE ROW, waves off, tap-sun, collect on|off");
     cli.add_flag("--headless", out.headless, "Run without a window (automation, tests)");
     cli.add_option("--seed", out.seed, "Seed of the random source")->check(seedValidator());
     cli.add_option("--scene", out.scene, "Scene to start in (default: Menu)");

@@ -134,6 +134,19 @@ bool spawnCommand(ScriptRunner& r, const Args& a, std::string& err) {
     return true;
 }
 
+bool checkWaves(const Args& a, std::string& err) {
+    return (a.size() == 1 && a[0] == "off") || (err = "usage: waves off", false);
+}
+
+// The wave controller enters no further time node; what a script or a summons sends still counts.
+bool wavesCommand(ScriptRunner& r, std::string& err) {
+    if (!kTestingAids) return err = "waves: a testing aid, left out of this build", false;
+    auto* waves = componentOn<game::ZombieManagement>(r.engine(), "Zombie Management");
+    if (!waves || !gameManager(r.engine())) return err = "waves: no level is running", false;
+    waves->wavesOff = true;
+    return true;
+}
+
 // The level's outcome, printed once the runner (which holds this through its commands) is gone.
 class ResultReport {
 public:
@@ -240,7 +253,8 @@ bool untilEnd(ScriptRunner& r, ResultReport& report, Outcome wanted, const Args&
 }  // namespace
 
 std::vector<CommandSyntax> gameCommandSyntax() {
-    return {{"level", checkLevel}, {"difficulty", checkDifficulty}, {"sun", checkSun}, {"until", checkUntil}, {"spawn", checkSpawn}};
+    return {{"level", checkLevel}, {"difficulty", checkDifficulty}, {"sun", checkSun}, {"until", checkUntil}, {"spawn", checkSpawn},
+            {"waves", checkWaves}};
 }
 
 void addGameCommands(ScriptRunner& runner) {
@@ -253,6 +267,7 @@ void addGameCommands(ScriptRunner& runner) {
          }},
         {"sun", [](ScriptRunner& r, const Args& a, std::string& err) { return sunCommand(r, a, err); }},
         {"spawn", [](ScriptRunner& r, const Args& a, std::string& err) { return spawnCommand(r, a, err); }},
+        {"waves", [](ScriptRunner& r, const Args&, std::string& err) { return wavesCommand(r, err); }},
         {"until", [report](ScriptRunner& r, const Args& a, std::string& err) {
              if (a[0] == "fight") return untilFight(r, a, err);
              if (a[0] == "cleared") return untilCleared(r, a, err);

@@ -10,6 +10,7 @@
 #include "lawn/plant.h"
 #include "lawn/planting_management.h"
 #include "lawn/scene_links.h"
+#include "physics/collider.h"
 #include "render/sprite.h"
 #include "resources/resources.h"
 
@@ -26,6 +27,30 @@ std::string withoutOnes(std::string s) {
     return s;
 }
 
+// Draws a new head at `scale` while its colliders keep their world size: a collider on the head
+// itself shrinks its fields by the scale; a child carrying one is scaled back up, so what its
+// sensor later shapes in its own units (a box reaching across the lawn, the turned socket's shift
+// by a row) stays in world units.
+void drawAtScale(engine::GameObject& head, float scale) {
+    if (!(scale > 0) || scale == 1) return;
+    const float back = 1 / scale;
+    auto flat = [](engine::Vec3 v, float k) { return engine::Vec3{v.x * k, v.y * k, v.z}; };
+    head.setLocalScale(flat(head.localScale(), scale));
+    for (engine::BoxCollider* box : head.getComponents<engine::BoxCollider>()) {
+        box->setSize(box->size * back);
+        box->setOffset(box->offset * back);
+    }
+    for (engine::CircleCollider* circle : head.getComponents<engine::CircleCollider>()) {
+        circle->setRadius(circle->radius * back);
+        circle->setOffset(circle->offset * back);
+    }
+    for (engine::GameObject* child : head.children()) {
+        if (child->getComponentsInChildren<engine::Collider>(true).empty()) continue;
+        child->setLocalScale(flat(child->localScale(), back));
+        child->setLocalPosition(flat(child->localPosition(), back));
+    }
+}
+
 }  // namespace
 
 void HeadGrid::describe(engine::TypeBuilder<HeadGrid>& t) {
@@ -36,6 +61,7 @@ void HeadGrid::describe(engine::TypeBuilder<HeadGrid>& t) {
         .field("rootName", &HeadGrid::rootName)
         .field("layerAdd", &HeadGrid::layerAdd)
         .field("offset", &HeadGrid::offset)
+        .field("headScale", &HeadGrid::headScale)
         .field("state", &HeadGrid::state)
         .field("havePlanted", &HeadGrid::havePlanted)
         .field("lastLight", &HeadGrid::lastLight)
@@ -169,6 +195,7 @@ engine::GameObject* HeadGrid::create(const std::string& path) {
         engine().scene().destroy(h);
         return nullptr;
     }
+    drawAtScale(*h, headScale);
     nowHead = h;
     return h;
 }

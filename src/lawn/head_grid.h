@@ -2,10 +2,13 @@
 // Responsibilities: choosing the head template for a head name on this root kind (the combined
 // form K + "_" + R when there is one), naming the head (K, K + "_" + R, or K + "11" for a purple
 // head), handing it its row, draw layer and order, shifting its draw orders by `layerAdd`, riding
-// the root's animated stalk, and lighting the root while a plain head card is in hand.
+// the root's animated stalk, drawing the head at the socket's scale (`headScale`, where the root
+// leaves a head little room in its cell), and lighting the root while a plain head card is in hand.
 // Guarantees: a head name with no template creates nothing and charges nothing; a head handed over
 // by an upgraded root (purple or not) is re-created free and silently; `nowHead` is never cleared,
-// it reads as empty once the head is destroyed.
+// it reads as empty once the head is destroyed; a head drawn smaller keeps its sensors and its box
+// at their world size, so it sees and is met as on any other root (its muzzle is part of the
+// drawing and moves with it).
 #pragma once
 
 #include <string>
@@ -39,6 +42,7 @@ public:
     std::string rootName;                    // root kind: the root's name without a final digit
     int layerAdd = 0;
     engine::Vec3 offset;                     // from `Stalk`, in world units
+    float headScale = 1;                     // the head's drawing scale in this socket
     Deviation state = Deviation::Normal;
     bool havePlanted = false;
     bool lastLight = false;

@@ -1,6 +1,8 @@
 #include "core/registry.h"
 #include "lawn/head.h"
 #include "lawn/plant.h"
+#include "plants/cherry_bomb.h"
+#include "plants/cherry_root_heads.h"
 #include "plants/chomper_head.h"
 #include "plants/chomper_mine.h"
 #include "plants/chomper_nut.h"
@@ -53,6 +55,13 @@ void registerPlants(engine::Registry& r) {
     r.add<SunFlowerHead_ChomperRoot, Head>("SunFlowerHead_ChomperRoot");
     r.add<SFHead_WallNut, Head>("SFHead_WallNut");
     r.add<SFHead_Mine, MineHead>("SFHead_Mine");
+    r.add<CherryBoomRoot, Plant>("CherryBoomRoot");
+    r.add<CherryBombHead, Head>("CherryBombHead");
+    r.add<CBH_Mine, MineHead>("CBH_Mine");
+    r.add<CBH_Mine_Det>("CBH_Mine_Det");
+    r.add<CBH_WallNut, Head>("CBH_WallNut");
+    r.add<SFHead_CherryBombRoot, Head>("SFHead_CherryBombRoot");
+    r.add<PotatoHead_CherryBombRoot, Head>("PotatoHead_CherryBombRoot");
     r.add<Present, Plant>("Present");
     r.add<PresentHead, Head>("PresentHead");
     r.add<potatoMineDetection>("potatoMineDetection");

@@ -6,6 +6,7 @@
 #include "core/registry.h"
 #include "lawn/head.h"
 #include "lawn/head_grid.h"
+#include "plants/cherry_bomb.h"
 #include "plants/potato_mine.h"
 #include "render/sprite.h"
 
@@ -42,6 +43,11 @@ bool wearCheck(WallNut::cracked& state, float point1, float point2, int bvInt, c
     return false;
 }
 
+// The chances, in percent, that a hit sets the first cherry-bomb head off.
+constexpr float kCertain = 100;
+constexpr float kHitChance = 4;
+constexpr float kNeedleChance = 50;
+
 float twoThirds(int blood) { return static_cast<float>(2 * blood / 3); }
 float oneThird(int blood) { return static_cast<float>(blood / 3); }
 
@@ -77,8 +83,8 @@ void WallNut::start() {
 int WallNut::beAttacked(const Hit& hit) {
     highLight();
     if (hit.kind == HitKind::Percent) {
-        takeHit(hit);
-        // FIXME: a needle gives the first cherry-bomb head a 50 percent chance to go off, once they exist.
+        if (takeHit(hit)) callBoom(kCertain);
+        callBoom(kNeedleChance);
         return bloodVolume;
     }
     HeadGrid* helmet = helmetGrid.get();
@@ -87,12 +93,10 @@ int WallNut::beAttacked(const Hit& hit) {
     } else if (PotatoHead_WallNut* p = shieldingPotato()) {
         // An arrow sticks in the potato rather than going through it.
         p->beAttacked(hit.kind == HitKind::Bow ? hit.withAmount(hit.amount / 10) : hit);
-    } else {
-        // FIXME: a hit that changes the wear picture sets the first cherry-bomb head off for certain,
-        // once the cherry-bomb heads on a wall-nut exist.
-        takeHit(hit);
+    } else if (takeHit(hit)) {
+        callBoom(kCertain);
     }
-    // FIXME: every hit also gives the first cherry-bomb head a 4 percent chance to go off, once they exist.
+    callBoom(kHitChance);
     return bloodVolume;
 }
 
@@ -125,10 +129,22 @@ std::string WallNut::beCut() {
     return cutWhole(*this);
 }
 
-void WallNut::takeHit(const Hit& hit) {
+bool WallNut::takeHit(const Hit& hit) {
     bloodVolume -= hit.points(bloodVolumeMax);
-    if (bloodVolume <= 0) die(reasonOf(hit.kind));
-    else wearCheck(bloodState, crackedPoint1, crackedPoint2, bloodVolume, body, kWallNut);
+    if (bloodVolume > 0) return wearCheck(bloodState, crackedPoint1, crackedPoint2, bloodVolume, body, kWallNut);
+    die(reasonOf(hit.kind));
+    return false;
+}
+
+CBH_WallNut* WallNut::firstCherry() {
+    std::erase_if(cherrys, [](const engine::Ref<CBH_WallNut>& c) { return !c.get() || c->gameObject().destroyRequested(); });
+    return cherrys.empty() ? nullptr : cherrys.front().get();
+}
+
+void WallNut::callBoom(float rate) {
+    // A nut that died of the hit has no cherry left to set off: they went with it.
+    if (gameObject().destroyRequested()) return;
+    if (CBH_WallNut* c = firstCherry()) c->callBoom(rate);
 }
 
 PotatoHead_WallNut* WallNut::shieldingPotato() {

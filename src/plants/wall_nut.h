@@ -6,9 +6,9 @@
 // with it and take its hits in its place (a bow hit at a tenth). The heads in its
 // ordinary sockets never take hits through the nut. Healing shows the picture the healed hit points
 // call for, however many steps that climbs.
-// FIXME: cherry-bomb heads on the nut (a 4 percent chance per hit, and a certain one when the wear
-// picture changes, to set the first of them off) come with the cherry-bomb family; until then no
-// hit sets anything off.
+// Cherry-bomb heads register too, and the first of them may go off when the nut is hit: for certain
+// when a hit the nut takes itself changes its wear picture, at 4 percent on every hit, and at 50
+// percent on a needle's (which also sets it off for certain when it changes the picture).
 //
 // WallNut1: the tall nut. One socket, `headgrid`; its head takes every hit in the nut's place and
 // the nut does not flash then. No helmet, potato or arrow handling; its own three pictures.
@@ -30,6 +30,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class CBH_WallNut;
 class HeadGrid;
 class PotatoHead_WallNut;
 
@@ -46,6 +47,7 @@ public:
 
     engine::Ref<engine::GameObject> body;  // the sprite that shows the wear
     engine::Ref<HeadGrid> helmetGrid;
+    std::vector<engine::Ref<CBH_WallNut>> cherrys;        // cherry-bomb heads in the order they came
     std::vector<engine::Ref<PotatoHead_WallNut>> potato;  // potato heads in the order they take hits
 
     static void describe(engine::TypeBuilder<WallNut>& t);
@@ -60,8 +62,12 @@ public:
     cracked wear() const { return bloodState; }
 
 private:
-    // Loses what the hit takes; dies of it, or shows the wear the hit points have reached.
-    void takeHit(const Hit& hit);
+    // Loses what the hit takes; dies of it, or shows the wear the hit points have reached. True when
+    // the picture changed.
+    bool takeHit(const Hit& hit);
+    // The cherry-bomb head a hit may set off: the first registered one still there.
+    CBH_WallNut* firstCherry();
+    void callBoom(float rate);
     // The potato head that takes the nut's hits: the first registered one still there.
     PotatoHead_WallNut* shieldingPotato();
 

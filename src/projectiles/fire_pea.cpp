@@ -50,7 +50,12 @@ void FirePea::attackShield2(Shield2& target) { target.beAttacked(shotHit()); }
 void Fire::describe(engine::TypeBuilder<Fire>& t) { t.field("hurt", &Fire::hurt); }
 
 void Fire::onTriggerEnter(engine::Collider& other) {
-    hurtTouched(other, Hit::fire(hurt));
+    // The splash of a pea flying along a row keeps to that row as the pea does: zombies' boxes reach
+    // into the row above, so the splash's height alone would not keep it there.
+    const engine::GameObject* parent = gameObject().parent();
+    const StraightBullet* pea = parent ? parent->getComponent<StraightBullet>() : nullptr;
+    if (pea && pea->alongRow) hurtTouched(other, Hit::fire(hurt), pea->shooterRow());
+    else hurtTouched(other, Hit::fire(hurt));
 }
 
 }  // namespace game

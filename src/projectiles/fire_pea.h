@@ -3,7 +3,7 @@
 // else but the disappear line, plants included. Its "Boom" animation shows the burst and removes
 // the pea at its end (the clip's event calls "disappear").
 // Fire: the splash. Every zombie and held armour that enters it while it is active takes `hurt`,
-// with no sound and no row test.
+// with no sound; the splash of a pea flying along a row (its parent) burns that row's only.
 #pragma once
 
 #include "projectiles/straight_bullet.h"

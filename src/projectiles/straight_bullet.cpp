@@ -154,11 +154,16 @@ engine::Routine StraightBullet::burstAfter(float seconds) {
     boom();
 }
 
-bool hurtTouched(engine::Collider& other, const Hit& hit) {
-    const Contact c = contactWith(other);
+namespace {
+bool hurtContact(const Contact& c, const Hit& hit) {
     if (c.zombie) c.zombie->beAttacked(hit);
     else if (c.armour) c.armour->beAttacked(hit);
     return c.zombieSide();
 }
+}  // namespace
+
+bool hurtTouched(engine::Collider& other, const Hit& hit) { return hurtContact(contactWith(other), hit); }
+
+bool hurtTouched(engine::Collider& other, const Hit& hit, int row) { return hurtContact(contactWith(other, row), hit); }
 
 }  // namespace game

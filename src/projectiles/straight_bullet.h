@@ -107,5 +107,7 @@ private:
 // What a blast area, a splash or a cloud does to whatever it touches: a zombie or a held armour
 // takes the hit, with no sound and no row test; anything else is left alone. True when it hit.
 bool hurtTouched(engine::Collider& other, const Hit& hit);
+// The same for a splash that keeps to a row: a zombie or held armour of another row is left alone.
+bool hurtTouched(engine::Collider& other, const Hit& hit, int row);
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/game_object.h"
 #include "core/registry.h"
+#include "core/scene.h"
 #include "engine.h"
 #include "io/files.h"
 #include "io/log.h"
@@ -103,7 +105,14 @@ void LevelManager::describe(engine::TypeBuilder<LevelManager>& t) {
     t.method("passOne", &LevelManager::passOne);
 }
 
-void LevelManager::start() { InitializeSaveFile(dataName, engine().resources()); }
+void LevelManager::start() {
+    InitializeSaveFile(dataName, engine().resources());
+    // The log says why; a player in a window hears it from the menu ("SaveNotice", when it has one).
+    if (saveUnreadable())
+        if (engine::GameObject* notice = gameObject().scene().findIncludingInactive("SaveNotice")) notice->setActive(true);
+}
+
+bool LevelManager::saveUnreadable() { return readSave(GetPersistentPath(dataName)).state == SaveRead::State::Unreadable; }
 
 fs::path LevelManager::GetPersistentPath(const std::string& fileName) {
     std::string name = fileName;

@@ -66,6 +66,9 @@ public:
     // the win could not be saved: no save file, an unreadable one, or a failed write; true also
     // when there was nothing to mark (already passed, or a level without a record).
     static bool UpdateLevelInfo(int level, engine::Resources& resources);
+    // Whether something is at the save path that does not read as progress (the menu then shows its
+    // "SaveNotice": wins are not kept until it is mended or removed).
+    static bool saveUnreadable();
     // Whether the save file marks a record of level `level` passed.
     static bool passed(int level);
 

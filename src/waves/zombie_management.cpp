@@ -81,6 +81,7 @@ void ZombieManagement::activate() {
 }
 
 void ZombieManagement::enterTimeNode() {
+    if (wavesOff) return;
     if (!nowNode.isWave) {
         generateZombies();
         return;

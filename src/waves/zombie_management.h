@@ -12,7 +12,10 @@
 //    ScheduleUnplayable once with the words to show; the level ends on that, neither won nor lost,
 //    and nothing is spawned or saved. A schedule with some bad nodes plays the good ones;
 //  - an unknown zombie name or a repeated template name is a log line; the level keeps running
-//    (an unknown kind spawns nothing and is not counted).
+//    (an unknown kind spawns nothing and is not counted);
+//  - with `wavesOff` set (a testing aid) no further time node is entered, not even a wave waiting
+//    for a clear lawn; zombies that come otherwise (summons, a script's) are still counted, and the
+//    level is not won while nodes remain.
 #pragma once
 
 #include <map>
@@ -54,6 +57,7 @@ public:
     static constexpr int kGroans = 6;
     static constexpr const char* kUnplayableText = "本关僵尸数据损坏，无法进行";
     int mostZombies = kMostZombies;  // the cap; a test may lower it
+    bool wavesOff = false;           // a testing aid: the schedule stands where it is
 
     std::vector<int> rowList;                   // rows not yet drawn in this cycle
     float initPos_x = 6;

@@ -75,6 +75,9 @@ TEST(GameCommands, BadArgumentsStopTheRunWithAClearError) {
         {"level 2\nspawn NormZombie 5\n", "script:2: spawn: row 5 is not on this lawn (5 rows)"},
         {"level 2\nspawn Nobody 2\n", "script:2: spawn: there is no zombie template Prefabs/Zombies/Nobody"},
         {"level 2\nspawn Ash/NormalAsh 2\n", "script:2: spawn: Prefabs/Zombies/Ash/NormalAsh is not a zombie"},
+        {"waves off\n", "script:1: waves: no level is running"},
+        {"level 2\nwaves on\n", "script:2: usage: waves off"},
+        {"level 2\nwaves\n", "script:2: usage: waves off"},
     };
     for (const Case& c : cases) {
         ScriptedGame r;
@@ -195,6 +198,30 @@ TEST(GameCommands, UntilClearedWaitsForTheLastZombieAndFailsWhileTheyLive) {
         if (auto* z = o->getComponent<game::Zombie>()) z->beSquashed();
     EXPECT_EQ(waves.zombieNum_now, 0);
     EXPECT_TRUE(r.runner->run("until cleared 1\n")) << r.runner->error();
+}
+
+}  // namespace
+
+namespace {
+
+// Mid-level the schedule stops where it stands: the node that is due never comes, a zombie a script
+// sends is counted, and a cleared lawn with nodes left is no win.
+TEST(GameCommands, WavesOffEntersNoFurtherNodeAndStillCountsWhatIsSent) {
+    ScriptedGame r;
+    ASSERT_TRUE(r.runner->run("level 3\nuntil fight\nwait 26\n")) << r.runner->error();
+    auto& waves = r.g.component<game::ZombieManagement>("Zombie Management");
+    ASSERT_EQ(waves.nowNode_index, 1) << "the first node (one zombie at 25 s) has come";
+    ASSERT_EQ(waves.zombieNum_now, 1);
+    ASSERT_TRUE(r.runner->run("waves off\nspawn NormZombie 2\nwait 30\n")) << r.runner->error();
+    EXPECT_EQ(waves.nowNode_index, 1) << "the node due at 50.5 s never came";
+    EXPECT_EQ(waves.zombieNum_now, 2) << "the spawned zombie counts beside the one the schedule sent";
+    EXPECT_EQ(r.g.at("Zombie Management").children().size(), 2u);
+    for (engine::GameObject* o : r.g.at("Zombie Management").children())
+        if (auto* z = o->getComponent<game::Zombie>()) z->beSquashed();
+    EXPECT_EQ(waves.zombieNum_now, 0);
+    ASSERT_TRUE(r.runner->run("wait 30\n")) << r.runner->error();
+    EXPECT_EQ(waves.nowNode_index, 1) << "a clear lawn does not start the schedule again";
+    EXPECT_FALSE(r.g.gm().won()) << "nodes remain, so the lawn cleared is no win";
 }
 
 }  // namespace

@@ -180,6 +180,32 @@ TEST_F(SaveFile, ACorruptSaveShowsTheDefaultProgressAndStaysUntouched) {
     EXPECT_EQ(LevelManager::GetLevelInfos(resources()).info.front().Name, longest) << "a title of the cap itself is kept";
 }
 
+// A player in a window learns from the menu, not only from the log, that wins are not being kept.
+TEST_F(SaveFile, TheMenuSaysSoWhenTheSaveCannotBeRead) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;  // the save file before the menu opens; none for a first start
+        bool told;
+    };
+    const Case cases[] = {
+        {"a first start", std::nullopt, false},
+        {"a save with a win", defaultTextPassing(0), false},
+        {"a cut save", std::string("{\"info\": [tr"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(save);
+        if (c.text) data.write("LevelData.json", *c.text);
+        openMenu();
+        engine::GameObject* notice = g.scene().findIncludingInactive("SaveNotice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->activeInHierarchy(), c.told);
+        if (c.text) {
+            EXPECT_EQ(saved(), *c.text) << "the menu leaves the file as it is";
+        }
+    }
+}
+
 TEST_F(SaveFile, WithoutASaveFileReadsShowTheDefaultAndWinsAreLostWithAnError) {
     engine::log::Capture logs;
     EXPECT_EQ(LevelManager::GetLevelInfos(resources()).info.size(), LevelManager::GetDefaultLevelInfos(resources()).info.size());

@@ -151,8 +151,10 @@ TEST(PeaHeadAim, TheRearShotLeavesFromTheRearSnout) {
     std::vector<Shot> shots = s.g.takeShots();
     ASSERT_EQ(shots.size(), 2u);
     const float x = split.gameObject().position().x;
-    EXPECT_GT(shots[0].start.x, x + 0.3f) << "the front muzzle";
-    EXPECT_LT(shots[1].start.x, x - 0.3f) << "the rear muzzle";
+    // The snouts lie 0.42 and 0.44 out from the neck, at the scale the socket draws the head.
+    const float reach = 0.3f * split.gameObject().lossyScale().x;
+    EXPECT_GT(shots[0].start.x, x + reach) << "the front muzzle";
+    EXPECT_LT(shots[1].start.x, x - reach) << "the rear muzzle";
 }
 
 TEST(PeaHeadAim, ATurnedSocketMovesTheSensorOntoTheRowItAimsAt) {

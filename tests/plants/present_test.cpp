@@ -40,8 +40,9 @@ TEST(Present, OpensAfterASecondAndBecomesARandomBuildableRootWithAHeadForFree) {
     LawnGame g;
     g.setSun(5000);
     std::set<std::string> roots = buildable(g, 0, 4), heads = buildable(g, 8, 15);
+    // Every root of the data can be built on this lawn now (the chomper root by its fixture); the
+    // draw still keeps to the buildable ones.
     ASSERT_FALSE(roots.empty());
-    ASSERT_LT(roots.size(), 5u) << "the data lists roots the game cannot build yet; the draw must pass them by";
     g.run("card Present\ncell 0 0");  // from its card, as a player plants it
     int sun = g.sun();
     ASSERT_EQ(g.rootName(0, 0), "Present");

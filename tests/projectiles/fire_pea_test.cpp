@@ -1,5 +1,5 @@
-// The fire pea: its damage and a splash on a zombie, double damage and no splash on held armour,
-// and gone when its burst has played.
+// The fire pea: its damage and a splash on a zombie (on its row only, unless it was scattered),
+// double damage and no splash on held armour, and gone when its burst has played.
 #include "projectiles/fire_pea.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,24 @@ TEST(FirePea, HurtsTheZombieItHitsAndSplashesTheZombiesAroundIt) {
     walksIn.gameObject().setPosition({2.3f, walksIn.gameObject().position().y, 0});
     s.engine().runFrames(2);
     EXPECT_EQ(walksIn.bloodVolume, full - splash) << "whoever enters the splash while it burns";
+}
+
+TEST(FirePea, TheSplashOfAPeaAlongARowBurnsThatRowOnlyWhereverTheOthersReach) {
+    for (bool alongRow : {true, false}) {
+        SCOPED_TRACE(alongRow ? "along its row" : "scattered");
+        FireGame s;
+        auto& hit = s.zombie(2, 2);
+        // A zombie of the row above standing in the splash, as a tall one's box reaches down into it.
+        auto& other = s.zombie(3, 2.3f);
+        other.gameObject().setPosition({2.3f, hit.gameObject().position().y, 0});
+        const int full = other.bloodVolume;
+        FirePea& pea = s.firePea(2, 0);
+        pea.alongRow = alongRow;
+        const int splash = s.splashHurt(pea);
+        s.seconds(0.55);
+        ASSERT_TRUE(pea.boomState);
+        EXPECT_EQ(other.bloodVolume, alongRow ? full : full - splash);
+    }
 }
 
 TEST(FirePea, DealsDoubleOnHeldArmourWithNoSplash) {
