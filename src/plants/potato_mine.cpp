@@ -183,12 +183,21 @@ void PotatoHead_ChomperRoot::growth() {
 
 void PotatoHead_ChomperRoot::shoot() {
     if (engine::AudioSource* s = audioSource.get()) s->playOneShot(kThrowSound);
+    engine::GameObject* cup = potato.get();
+    engine::GameObject* lob = engine().instantiate(kLob, (cup ? *cup : gameObject()).position(), {}, nullptr);
+    if (auto* flight = lob ? lob->getComponent<LobbedPotato>() : nullptr) flight->row = row;
 }
 
-void PotatoHead_ChomperRoot::boom() {
+void PotatoHead_ChomperRoot::boom() { invoke("ready", reloadTime); }
+
+void LobbedPotato::describe(engine::TypeBuilder<LobbedPotato>& t) {
+    t.field("row", &LobbedPotato::row).field("potato", &LobbedPotato::potato).method("land", &LobbedPotato::land);
+}
+
+void LobbedPotato::land() {
     engine::GameObject* p = potato.get();
     potatoExplosion(engine(), p ? p->position() : gameObject().position(), row);
-    invoke("ready", reloadTime);
+    gameObject().scene().destroy(&gameObject());
 }
 
 // ---- potato explosion ----

@@ -20,8 +20,12 @@
 //
 // PotatoHead_ChomperRoot: the potato head on a chomper root lobs a potato instead of lying in wait.
 // Its clips drive it: `growth` (the sound, then ready) after growing, a throw whose `shoot` plays
-// "Sounds/Plants/fire" and whose `boom` sets off a potato explosion where the lobbed `potato` lands,
-// in the head's row; 20 s after each landing `ready` turns "Ready" again for the next throw.
+// "Sounds/Plants/fire" and lets the potato in the cup (`potato`) fly off as a LobbedPotato in the
+// head's row, and whose `boom`, as it lands, starts the reload: 20 s later `ready` turns "Ready"
+// again for the next throw.
+// LobbedPotato ("Prefabs/Bullets/LobbedPotato"): the thrown potato, an object of its own so that its
+// flight along the row is no part of the head's picture. Its clip flies `potato` 2.4 ahead; `land`
+// sets off a potato explosion where it is, crushing in `row`, and ends it.
 //
 // potatoMineDetection: the potato explosion ("Prefabs/Effects/PotatoMine"). For its first 0.2 s it
 // crushes the zombies (and hits held armour for 1800) of its own row that it touches; then it lies
@@ -113,7 +117,9 @@ class PotatoHead_ChomperRoot : public Head {
 public:
     static constexpr const char* kThrowSound = "Sounds/Plants/fire";
 
-    engine::Ref<engine::GameObject> potato;  // the lobbed potato the throw clip moves
+    static constexpr const char* kLob = "Prefabs/Bullets/LobbedPotato";
+
+    engine::Ref<engine::GameObject> potato;  // the potato in the cup, hidden while it flies
     float reloadTime = 20;                   // seconds from a landing to the next "Ready"
 
     static void describe(engine::TypeBuilder<PotatoHead_ChomperRoot>& t);
@@ -122,6 +128,16 @@ public:
     void growth();
     void shoot();
     void boom();
+};
+
+class LobbedPotato : public engine::Component {
+public:
+    int row = 0;
+    engine::Ref<engine::GameObject> potato;  // the potato itself, moved by the clip
+
+    static void describe(engine::TypeBuilder<LobbedPotato>& t);
+
+    void land();
 };
 
 // Creates the potato explosion at `at`, unrotated, crushing in `row`; null without the template.

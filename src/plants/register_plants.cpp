@@ -65,6 +65,7 @@ void registerPlants(engine::Registry& r) {
     r.add<Present, Plant>("Present");
     r.add<PresentHead, Head>("PresentHead");
     r.add<potatoMineDetection>("potatoMineDetection");
+    r.add<LobbedPotato>("LobbedPotato");
     r.add<PeaHead, Head>("PeaHead");
     r.add<Chomper_PeaRoot, PeaHead>("Chomper_PeaRoot");
     r.add<SplitPeaHead, Head>("SplitPeaHead");

@@ -23,7 +23,8 @@ using zombietest::ZombieGame;
 double now(ZombieGame& g) { return g.engine().time().time(); }
 
 // The creation times of objects named `name` under `parent` (or the scene root) over `seconds`.
-std::vector<double> arrivals(ZombieGame& g, const std::string& name, double seconds, engine::GameObject* parent = nullptr) {
+std::vector<double> arrivals(ZombieGame& g, const std::string& name, double seconds, engine::GameObject* parent = nullptr,
+                             std::vector<float>* xs = nullptr) {
     std::vector<double> times;
     std::vector<engine::Ref<engine::GameObject>> seen;
     const double start = now(g);
@@ -37,6 +38,7 @@ std::vector<double> arrivals(ZombieGame& g, const std::string& name, double seco
             if (known) continue;
             seen.emplace_back(o);
             times.push_back(now(g) - start);
+            if (xs) xs->push_back(o->position().x);
         }
     }
     return times;
@@ -89,8 +91,10 @@ TEST(PotatoOnAChomperRoot, LobsAPotatoThatCrushesItsRowWhereItLandsEveryTwentySe
     above->SunPause(100);
     g.clearSounds();
 
-    const std::vector<double> booms = arrivals(g, "PotatoMine(Clone)", 40);
+    std::vector<float> where;
+    const std::vector<double> booms = arrivals(g, "PotatoMine(Clone)", 40, nullptr, &where);
     ASSERT_EQ(booms.size(), 2u);
+    EXPECT_NEAR(where[0], x + 2.4f, 0.05f) << "the potato lands 2.4 ahead, however small the socket draws the head";
     EXPECT_NEAR(booms[1] - booms[0], 21, 0.1) << "20 s of reloading after the landing, then the 1 s throw";
     EXPECT_TRUE(g.played(game::PotatoHead_ChomperRoot::kThrowSound));
     EXPECT_FALSE(inRow) << "crushed where the potato landed";
