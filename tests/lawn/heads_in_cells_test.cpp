@@ -308,7 +308,7 @@ TEST(HeadsInCells, AHeadDrawnSmallerKeepsItsCollidersAtFullSize) {
         return out;
     };
     int compared = 0;
-    for (const char* rootName : {"PeaRoot", "PeaRoot2", "Mine"})
+    for (const char* rootName : {"PeaRoot", "PeaRoot2", "Mine", "ChomperRoot"})
         for (const HeadKind& head : everyHeadCard(g.engine().resources())) {
             SCOPED_TRACE(head.name + " on " + rootName);
             game::Plant& small = g.place(2, 1, rootName);
