@@ -20,7 +20,6 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-
 class Card : public engine::Component {
 public:
     static constexpr float kCooledAtStartAbove = 10;  // seconds of cooling

@@ -8,16 +8,16 @@
 namespace engine {
 
 std::shared_ptr<const DecodedSound> decodeWav(const std::filesystem::path& file, std::string& why) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) {
         why = SDL_GetError();
         return nullptr;
     }
     // SDL's converter does format, channels and rate in one pass; for our own files (16-bit mono at
     // kMixRate) it only widens and doubles each sample, exactly.
-    SDL_AudioStream* convert = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, kMixRate);
+    SDL_AudioStream* convert = SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 2, kMixRate);
     if (!convert) {
         why = SDL_GetError();
         SDL_FreeWAV(buffer);
